@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds in Release into build/; arguments name the targets (default: everything).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"

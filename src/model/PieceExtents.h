@@ -1,0 +1,31 @@
+// Turns a piece into the sizes of its box in each view and the corner cut-backs each view draws.
+#pragma once
+
+#include <array>
+
+#include "model/Document.h"
+
+namespace kizamo {
+
+struct PieceExtents {
+    double TopHeight = 0;    // along Z
+    double SideHeight = 0;   // along Y (same as FrontHeight)
+    double FrontHeight = 0;  // along Y
+    double TopWidth = 0;     // along X
+    double SideWidth = 0;    // along Z (same as TopHeight)
+    double FrontWidth = 0;   // along X (same as TopWidth)
+    std::array<double, 9> CutZ{};       // top view
+    std::array<double, 9> CutY{};       // 3D body
+    std::array<double, 9> CutXTop{};    // top view
+    std::array<double, 9> CutXFront{};  // front view
+};
+
+// Fills `extents` for piece `pieceNumber` lying in `orientation`. A negative Length is clamped to 0
+// in the piece itself. For an orientation outside 1..6 only the cut arrays are cleared and the
+// sizes stay as the caller had them.
+void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceExtents& extents);
+
+// The extents of a piece in its own orientation.
+PieceExtents ExtentsOf(Document& doc, int pieceNumber);
+
+}  // namespace kizamo

@@ -1,0 +1,55 @@
+// The small files in the application folder that outlive a drawing: app.sys, color.tbl,
+// Zairyo.dat and Language.txt. None of these routines shows a message.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "model/Document.h"
+
+namespace kizamo {
+
+// A colour as 0x00BBGGRR, red in the low byte.
+struct ColorRow {
+    uint32_t ColorBack = 0;
+    uint32_t ColorText = 0;
+};
+constexpr int ColorRowCount = 101;  // rows 0..100; rows 1..21 have built-in colours
+using ColorTable = std::array<ColorRow, ColorRowCount>;
+
+// Entry 0 is a language code; "JP" keeps the built-in Japanese captions.
+struct CaptionTable {
+    std::array<QString, 101> Entries;
+    bool Loaded = false;  // Language.txt was found and read
+
+    bool replacesCaptions() const { return Loaded && Entries[0] != QStringLiteral("JP"); }
+    // The caption for `entry`: the table's text when it replaces captions, else `builtIn`.
+    QString caption(int entry, const QString& builtIn) const;
+};
+
+// "<application folder>/name".
+QString AppFilePath(const QString& appFolder, const QString& name);
+
+// app.sys: reads the drawing folder into `drawingFolder`; when the file is missing, creates it
+// with "<application folder>/DATA" and sets that. On any other error `drawingFolder` keeps its value.
+void ReadSettings(const QString& appFolder, QString& drawingFolder);
+// Rewrites app.sys with `drawingFolder`; false when it could not be written.
+bool WriteSettings(const QString& appFolder, const QString& drawingFolder);
+
+// Rows 1..21 get the built-in colours; the other rows are left alone.
+void SetBuiltInColors(ColorTable& table);
+// color.tbl over rows 1..20; a missing file is written from the table as it stands.
+void ReadColorTable(const QString& appFolder, ColorTable& table);
+void WriteColorTable(const QString& appFolder, const ColorTable& table);
+
+// Zairyo.dat into `catalogue` from slot 0; a missing file is created with the six built-in
+// materials. On any other error `count` keeps its value.
+void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count);
+// Rewrites Zairyo.dat from entries 0..count-1, leaving out entries named "******DEL".
+void WriteDefaultCatalogue(const QString& appFolder, const CatalogueTable& catalogue, int count);
+
+// Language.txt; a missing file leaves the table as it is (not Loaded).
+void ReadCaptionTable(const QString& appFolder, CaptionTable& table);
+
+}  // namespace kizamo
