@@ -13,8 +13,8 @@ struct AppFolderChoice {
 };
 
 // `explicitFolder` comes from --app-folder and is created when missing. `userDataFolder` is
-// normally ~/.local/share/kizamo. The chosen folder gets every missing bitmap drawn into it
-// and the release notes copied from the executable's folder when it lacks them.
+// normally ~/.local/share/kizamo. A folder other than the executable's gets the release notes
+// copied from the executable's folder when it lacks them; the caller draws missing bitmaps.
 AppFolderChoice ChooseAppFolder(const QString& executableFolder,
                                 const std::optional<QString>& explicitFolder,
                                 const QString& userDataFolder);
