@@ -13,4 +13,8 @@ QStringList ProgramBitmapNames();
 // not write (an empty list when all are there).
 QStringList EnsureProgramBitmaps(const QString& folder);
 
+// Writes every one of ProgramBitmapNames() into `folder`, replacing what is there; returns the
+// names it could not write.
+QStringList WriteProgramBitmaps(const QString& folder);
+
 }  // namespace kizamo

@@ -1,3 +1,8 @@
-# Files of editing: logic (no widgets) and windows.
-list(APPEND KIZAMO_LOGIC_SOURCES)
-list(APPEND KIZAMO_WINDOW_SOURCES)
+# Files of editing: the editing commands and the calculator, logic and windows.
+list(APPEND KIZAMO_LOGIC_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Calculator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PieceCommands.cpp
+)
+list(APPEND KIZAMO_WINDOW_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CalculatorDialog.cpp
+)

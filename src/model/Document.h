@@ -63,6 +63,14 @@ struct SunpoLine {
 
 enum class StartKind { NewDrawing = 1, OpenDrawing = 2 };
 
+// Copies of the piece table taken before each change; level 0 is never written and stays zero,
+// snapshots occupy levels 1..UndoDepth with the newest at UndoDepth.
+struct UndoStore {
+    std::array<std::array<WoodPiece, MaxPieces + 1>, MaxUndoLevels + 1> UndoLevels{};
+    std::array<int, MaxUndoLevels + 1> UndoPieceCount{};
+    std::array<int, MaxUndoLevels + 1> UndoCurrentPiece{};
+};
+
 // The model of the main window; built afresh each time a drawing is started or opened.
 struct Document {
     std::array<WoodPiece, MaxPieces + 1> Pieces{};
@@ -81,6 +89,7 @@ struct Document {
     std::array<bool, 3> PhotoTaken{};
     bool ListEventsEnabled = true;
     int UndoDepth = 0;
+    UndoStore Undo;  // about 1 MB; the document lives on the heap
 
     // FileName without its ".dtf".
     QString Title() const { return FileName.left(qMax(0, FileName.size() - 4)); }

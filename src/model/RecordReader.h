@@ -43,7 +43,7 @@ private:
     qsizetype pos_ = 0;
     bool afterComma_ = false;
     Fault fault_ = Fault::None;
-    QStringDecoder decoder_{"CP932"};
+    QStringDecoder decoder_{"CP932", QStringConverter::Flag::Stateless};  // each item stands alone
 };
 
 }  // namespace kizamo

@@ -14,6 +14,7 @@ namespace kizamo {
 struct ColorRow {
     uint32_t ColorBack = 0;
     uint32_t ColorText = 0;
+    bool operator==(const ColorRow&) const = default;
 };
 constexpr int ColorRowCount = 101;  // rows 0..100; rows 1..21 have built-in colours
 using ColorTable = std::array<ColorRow, ColorRowCount>;
@@ -32,7 +33,8 @@ struct CaptionTable {
 QString AppFilePath(const QString& appFolder, const QString& name);
 
 // app.sys: reads the drawing folder into `drawingFolder`; when the file is missing, creates it
-// with "<application folder>/DATA" and sets that. On any other error `drawingFolder` keeps its value.
+// with "<application folder>/DATA" and sets that. On any other error `drawingFolder` keeps its
+// value.
 void ReadSettings(const QString& appFolder, QString& drawingFolder);
 // Rewrites app.sys with `drawingFolder`; false when it could not be written.
 bool WriteSettings(const QString& appFolder, const QString& drawingFolder);

@@ -1,7 +1,12 @@
 # Files of the design model: the document, piece geometry, the record files and settings.
 list(APPEND KIZAMO_LOGIC_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/NumberFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceExtents.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PieceList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Undo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Settings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
 )
 list(APPEND KIZAMO_WINDOW_SOURCES)

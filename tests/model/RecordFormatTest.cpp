@@ -105,6 +105,7 @@ TEST(RecordReader, BrokenInputEndsInAFaultThatSticks) {
         {"nan", "\"a\",1,nan,3\r\n", RecordReader::Fault::NotANumber},
         {"16-bit overflow", "\"a\",40000,1,3\r\n", RecordReader::Fault::OutOfRange},
         {"not CP932", QByteArray("\"\x82\xff\",1,2,3\r\n"), RecordReader::Fault::BadText},
+        {"lead byte cut off", QByteArray("\"\x81\",1,2,3\r\n"), RecordReader::Fault::BadText},
         {"empty file", "", RecordReader::Fault::UnexpectedEnd},
     };
     for (const auto& c : cases) {

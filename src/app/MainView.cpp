@@ -1,0 +1,262 @@
+// Main window: opening in its fixed order of steps, the layout on every resize, returning to the
+// menu and closing.
+#include "app/MainView.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "app/CaptionApply.h"
+#include "app/ProductInfo.h"
+#include "app/ReleaseNotesDialog.h"
+#include "app/StartRules.h"
+#include "model/Settings.h"
+#include "model/Units.h"
+
+namespace kizamo {
+
+namespace {
+const QStringList GridSizeChoices = {"10mm",  "19mm",  "38mm",  "50mm",  "57mm", "89mm",
+                                     "100mm", "150mm", "200mm", "250mm", "300mm"};
+constexpr int InitialGridSize = 50;  // the grid box's first text, which also sets the scroll steps
+constexpr int InitialZoomPosition = 3;
+constexpr double TemplatePosition = 800;
+
+void Place(QWidget* widget, const TwipRect& r) {
+    widget->setGeometry(twipsToPixels(r.Left), twipsToPixels(r.Top),
+                        qMax(0, twipsToPixels(r.Width)), qMax(0, twipsToPixels(r.Height)));
+}
+}  // namespace
+
+MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& request,
+                   QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      session_(session),
+      prompter_(prompter),
+      doc_(std::make_unique<Document>()) {
+    setObjectName(QStringLiteral("MainView"));
+    setMinimumSize(780, 560);
+    Document& doc = *doc_;
+    doc.ChosenFileName = request.ChosenFileName;
+    doc.FileName = request.FileName;
+    doc.StartMode = request.StartMode;
+
+    buildLeftPanel();
+    buildToolbar();
+    buildViewArea();
+
+    applyCaptionTable();
+
+    loadGrainPictures();
+    for (QScrollBar* bar : {c_.DispSC, c_.DispSCY, c_.DispSCZ}) {
+        bar->setSingleStep(InitialGridSize);
+        bar->setPageStep(3 * InitialGridSize);
+    }
+
+    c_.Title->setText(doc.Title());
+
+    doc.CurrentPiece = 0;
+    doc.PieceCount = 0;
+    c_.List1->clear();
+    c_.Combo1->clear();
+    c_.Combo2->clear();
+    c_.Combo3->clear();
+
+    c_.Combo3->addItems(GridSizeChoices);
+    c_.Combo3->setCurrentIndex(-1);
+    c_.Combo3->setEditText(QString::number(InitialGridSize));
+    c_.Text2->setText(QStringLiteral("600"));
+    runLayout();
+    doc.Pieces[0].PosX = doc.Pieces[0].PosY = doc.Pieces[0].PosZ = TemplatePosition;
+    setInitialScrollRanges();
+
+    if (doc.StartMode == StartKind::OpenDrawing) {
+        readDrawingFile();
+        start3DView();
+        c_.Frame7->setEnabled(true);
+        c_.Frame8->setEnabled(true);
+        c_.load_btn->setEnabled(true);
+        setToolbarButtonsEnabled(true);
+        doc.CurrentPiece = 1;
+        doc.UndoDepth = 0;
+        pushUndoSnapshot();
+    } else {
+        // The toolbar frame and the edit panel stay disabled until the first piece is added.
+        setToolbarButtonsEnabled(false);
+        c_.load_btn->setEnabled(true);
+        doc.UndoDepth = 0;
+        pushUndoSnapshot();
+        doc.PhotoTaken = {false, false, false};
+    }
+    c_.Label32->setText(QString::number(doc.UndoDepth));
+
+    if (doc.CatalogueCount == 0) {
+        LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
+    }
+    const int names = qBound(0, doc.CatalogueCount, CatalogueSlots);
+    for (int i = 0; i < names; ++i) {
+        const QString& name = doc.Catalogue[static_cast<size_t>(i)].Name;
+        c_.Combo2->addItem(name);
+        c_.Combo1->addItem(name);
+    }
+
+    setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());
+
+    redrawViews();
+    c_.List1->setCurrentRow(0);
+    const int material =
+        doc.Pieces[static_cast<size_t>(qBound(0, doc.CurrentPiece, MaxPieces))].MaterialIndex;
+    c_.Combo2->setCurrentIndex(material);
+    c_.Combo1->setCurrentIndex(material);
+    c_.size->setValue(InitialZoomPosition);
+}
+
+MainView::~MainView() = default;
+
+void MainView::applyCaptionTable() {
+    ApplyCaptions(
+        this, session_.Captions,
+        {{6, "Command20"},    {7, "Label1"},       {8, "Frame8"},      {9, "Label29"},
+         {10, "Label28"},     {11, "Label11"},     {12, "Label7(0)"},  {13, "Label8"},
+         {14, "Command9"},    {15, "Label15"},     {16, "Grid_Check"}, {17, "Frame10"},
+         {18, "Label18(2)"},  {19, "Label18(3)"},  {20, "Label14"},    {21, "Rireki_btn"},
+         {22, "Command10"},   {23, "Frame6"},      {24, "Label22"},    {25, "Label2"},
+         {26, "Command2(0)"}, {27, "cancel_btn"},  {28, "Label26"},    {29, "Command3(0)"},
+         {30, "Command3(1)"}, {31, "Command3(2)"}, {32, "Command27"},  {33, "Command28"},
+         {34, "Command5"},    {35, "Command6"},    {36, "Label18(0)"}, {37, "Label18(1)"},
+         {38, "Command7"},    {39, "Check3"},      {40, "Frame3"},     {41, "Anime_Check"},
+         {42, "wireframe"},   {43, "View_Check"},  {44, "HELP_Frame"}, {45, "f"},
+         {46, "Label25"},     {47, "Label24"}});
+}
+
+void MainView::setToolbarButtonsEnabled(bool enabled) {
+    for (int i = 1; i <= 8; ++i) c_.Command2[i]->setEnabled(enabled);
+}
+
+// The first ranges, in millimetres, come from the views' sizes in twips.
+void MainView::setInitialScrollRanges() {
+    c_.DispSC->setRange(0, pixelsToTwips(c_.Picture5->width()));
+    c_.DispSCZ->setRange(0, pixelsToTwips(c_.Picture5->height()) / 2);
+    c_.DispSCY->setRange(0, pixelsToTwips(c_.Picture6->height()) / 2);
+}
+
+void MainView::runLayout() {
+    MainLayoutInput input;
+    input.ClientWidth = pixelsToTwips(width());
+    input.ClientHeight = pixelsToTwips(height());
+    input.OuterWidth = pixelsToTwips(frameGeometry().width());
+    input.HScrollHeight = pixelsToTwips(c_.DispSC->sizeHint().height());
+    input.State = layoutState_;
+    const MainLayout l = ComputeMainLayout(input);
+
+    c_.Command15->setText(EnlargeButtonCaption(layoutState_, LayoutState::ThreeDEnlarged));
+    c_.Command30->setText(EnlargeButtonCaption(layoutState_, LayoutState::FrontEnlarged));
+    c_.Command31->setText(EnlargeButtonCaption(layoutState_, LayoutState::TopEnlarged));
+
+    Place(c_.Picture6, l.Picture6);
+    Place(c_.Picture5, l.Picture5);
+    Place(c_.DispSC, l.DispSC);
+    Place(c_.DispSCY, l.DispSCY);
+    Place(c_.DispSCZ, l.DispSCZ);
+    c_.DispSCY->setValue(c_.DispSCY->minimum());
+    c_.Rireki_btn->move(c_.Rireki_btn->x(), twipsToPixels(l.HistoryButtonTop));
+    c_.Command10->move(c_.Command10->x(), c_.Rireki_btn->geometry().bottom() + 9);
+    Place(c_.Picture1, l.Picture1);
+    Place(c_.Controls3D, l.Controls3D);
+    Place(c_.Frame3, l.Frame3);
+    Place(c_.HELP_Frame, l.HELP_Frame);
+    Place(c_.Command15, l.Command15);
+    Place(c_.Command30, l.Command30);
+    Place(c_.Command38, l.Command38);
+    Place(c_.Command31, l.Command31);
+    for (QWidget* button : {c_.Command15, c_.Command30, c_.Command38, c_.Command31})
+        button->raise();
+
+    applyZoom();
+    render3DView();
+}
+
+void MainView::toggleEnlarged(LayoutState pane) {
+    layoutState_ = ToggledLayout(layoutState_, pane);
+    runLayout();
+}
+
+void MainView::returnToMenu() {
+    if (prompter_.message(QStringLiteral("メインメニューに戻リますか?"),
+                          Prompter::Buttons::YesNo) != Prompter::Answer::Yes) {
+        return;
+    }
+    runSaveCommand();
+    Document& doc = *doc_;
+    // With ChosenFileName empty, the closing that follows does not offer to save again.
+    doc.ChosenFileName.clear();
+    doc.FileName.clear();
+    doc.PieceCount = 0;
+    doc.CatalogueCount = 0;
+    session_.DefaultCount = 0;
+    close();
+}
+
+void MainView::showReleaseNotes() {
+    ReleaseNotesDialog dialog(session_.AppFolder, this);
+    dialog.exec();
+}
+
+void MainView::closeEvent(QCloseEvent* event) {
+    if (!doc_->ChosenFileName.isEmpty()) runSaveCommand();
+    doc_->ChosenFileName.clear();
+    shut3DView();
+    DeleteBackup(session_.AppFolder);
+    QDialog::closeEvent(event);
+}
+
+void MainView::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    runLayout();
+}
+
+void MainView::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        applyZoom();
+        showNavigationMessage(1);
+    }
+}
+
+// Escape would end the dialog without its closing steps; the window closes only by its close
+// box or "メニューへ戻る".
+void MainView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Filled in by the views: the grain bitmaps from the application folder.
+void MainView::loadGrainPictures() {}
+// Filled in by the drawing file reader: reads FileName from the drawing folder into the document.
+void MainView::readDrawingFile() {}
+// Filled in by the 3D view: starting and ending its device.
+void MainView::start3DView() {}
+void MainView::shut3DView() {}
+// Filled in by undo: the first snapshot of the drawing as opened.
+void MainView::pushUndoSnapshot() {}
+// Filled in by the views: full redraw, zoom and re-centring.
+void MainView::redrawViews() {}
+void MainView::applyZoom() {}
+// Filled in by the 3D view: drawing the scene at the area's new size.
+void MainView::render3DView() {}
+// Filled in by the navigation panel: the texts of message `number`.
+void MainView::showNavigationMessage(int) {}
+// Filled in by the drawing file writer: asks whether to save, then saves.
+void MainView::runSaveCommand() {}
+
+}  // namespace kizamo

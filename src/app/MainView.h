@@ -1,0 +1,141 @@
+// The main design window: the left panel, the toolbar, the two views, the 3D area and their
+// layout; it owns the drawing while it is open.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+#include "app/MainLayout.h"
+#include "app/MainViewRequest.h"
+#include "app/Prompter.h"
+#include "app/Session.h"
+#include "model/Document.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace kizamo {
+
+// Every control of the window, by its name; arrays are indexed as on screen (Command2[1..8]).
+struct MainViewControls {
+    // Left panel.
+    QLabel* Label1 = nullptr;
+    QLabel* Title = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    QLabel* Label29 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label7_0 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* Command29 = nullptr;
+    std::array<QPushButton*, 4> Command12{};
+    QPushButton* Command9 = nullptr;
+    QLabel* Label15 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QCheckBox* Grid_Check = nullptr;
+    QGroupBox* Frame10 = nullptr;
+    QLabel* Label18_2 = nullptr;
+    QLabel* Label18_3 = nullptr;
+    QScrollBar* size = nullptr;
+    QLabel* Label14 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* Rireki_btn = nullptr;
+    QPushButton* Command10 = nullptr;
+    QComboBox* Combo2 = nullptr;  // never shown
+
+    // Toolbar.
+    QToolButton* Command26 = nullptr;
+    QFrame* Frame7 = nullptr;
+    std::array<QToolButton*, 9> Command2{};  // 1..8; 0 is the add panel's OK
+    QLabel* Label32 = nullptr;
+    QToolButton* save_btn = nullptr;
+    QToolButton* load_btn = nullptr;
+    QToolButton* Command11 = nullptr;
+    QToolButton* Command14 = nullptr;
+    QToolButton* Command13 = nullptr;
+    QToolButton* help_btn = nullptr;
+
+    // View area.
+    QFrame* Picture6 = nullptr;  // front view
+    QFrame* Picture5 = nullptr;  // top view
+    QScrollBar* DispSC = nullptr;
+    QScrollBar* DispSCY = nullptr;
+    QScrollBar* DispSCZ = nullptr;
+    QFrame* Picture1 = nullptr;  // 3D area
+    QFrame* Controls3D = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* HELP_Frame = nullptr;
+    QPushButton* Command15 = nullptr;
+    QPushButton* Command30 = nullptr;
+    QPushButton* Command31 = nullptr;
+    QPushButton* Command38 = nullptr;
+};
+
+class MainView : public QDialog {
+    Q_OBJECT
+public:
+    MainView(Session& session, Prompter& prompter, const MainViewRequest& request,
+             QWidget* parent = nullptr);
+    ~MainView() override;
+
+    Document& document() { return *doc_; }
+    const MainViewControls& controls() const { return c_; }
+    LayoutState layoutState() const { return layoutState_; }
+
+    // "メニューへ戻る": asks, then empties the drawing and closes the window.
+    void returnToMenu();
+    void showReleaseNotes();
+    // Click on an enlarge button: `pane` is enlarged, or the standard layout comes back.
+    void toggleEnlarged(LayoutState pane);
+    void runLayout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildLeftPanel();
+    void buildToolbar();
+    void buildViewArea();
+    void applyCaptionTable();
+    void setInitialScrollRanges();
+    void setToolbarButtonsEnabled(bool enabled);
+
+    // Steps that the drawing file, undo, view and 3D code carry out; each is called where the
+    // window's opening, layout and closing need it.
+    void loadGrainPictures();
+    void readDrawingFile();
+    void start3DView();
+    void shut3DView();
+    void pushUndoSnapshot();
+    void redrawViews();
+    void applyZoom();
+    void render3DView();
+    void showNavigationMessage(int number);
+    void runSaveCommand();
+
+    Session& session_;
+    Prompter& prompter_;
+    std::unique_ptr<Document> doc_;
+    MainViewControls c_;
+    LayoutState layoutState_ = LayoutState::Standard;
+};
+
+}  // namespace kizamo

@@ -1,0 +1,16 @@
+// The program's message boxes, input boxes and save-file dialog, in Japanese, over Qt's dialogs.
+#pragma once
+
+#include "app/Prompter.h"
+
+namespace kizamo {
+
+class QtPrompter : public Prompter {
+public:
+    Answer message(const QString& text, Buttons buttons = Buttons::Ok) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
+    std::optional<QString> saveFileName(const QString& initialPath, const QString& filter) override;
+};
+
+}  // namespace kizamo

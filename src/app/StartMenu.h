@@ -1,0 +1,55 @@
+// The start menu ("開始"): new drawing, earlier drawing, colour table, quit; it also offers to
+// restore the backup a bad end left behind.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "app/MainViewRequest.h"
+#include "app/Prompter.h"
+#include "app/Session.h"
+
+namespace kizamo {
+
+class StartMenu : public QWidget {
+    Q_OBJECT
+public:
+    using MainViewOpener = std::function<void(const MainViewRequest&)>;
+    // Returns the chosen drawing's file name, empty when the choice was cancelled.
+    using DrawingChooser = std::function<QString()>;
+
+    StartMenu(Session& session, Prompter& prompter, QWidget* parent = nullptr);
+
+    // Settings, colour table and the backup question. Run once, before the menu is shown.
+    void load();
+
+    // The defaults open the main window modally and maximised, show no chooser and no colour
+    // dialog yet, and end the program; tests put their own in.
+    void setMainViewOpener(MainViewOpener opener) { openMainView_ = std::move(opener); }
+    void setDrawingChooser(DrawingChooser chooser) { chooseDrawing_ = std::move(chooser); }
+    void setColorTableOpener(std::function<void()> opener) { openColorTable_ = std::move(opener); }
+    void setProgramEnd(std::function<void()> end) { endProgram_ = std::move(end); }
+
+    void newDrawing();
+    void openEarlierDrawing();
+    void openColorTable();
+    void endProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void checkBackup();
+    void runMainView(const MainViewRequest& request);
+
+    Session& session_;
+    Prompter& prompter_;
+    MainViewOpener openMainView_;
+    DrawingChooser chooseDrawing_;
+    std::function<void()> openColorTable_;
+    std::function<void()> endProgram_;
+    bool placed_ = false;
+};
+
+}  // namespace kizamo

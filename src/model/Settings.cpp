@@ -1,0 +1,178 @@
+// app.sys, color.tbl, Zairyo.dat and Language.txt: their contents, defaults and fallbacks.
+#include "model/Settings.h"
+
+#include <limits>
+
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "model/TextFile.h"
+
+namespace kizamo {
+namespace {
+
+const QString SettingsFileName = QStringLiteral("app.sys");
+const QString ColorFileName = QStringLiteral("color.tbl");
+const QString CatalogueFileName = QStringLiteral("Zairyo.dat");
+const QString CaptionFileName = QStringLiteral("Language.txt");
+
+constexpr int BuiltInColorRows = 21;
+constexpr int StoredColorRows = 20;  // row 21 keeps its built-in colour for good
+constexpr int CaptionEntries = 101;
+
+constexpr ColorRow BuiltInColors[BuiltInColorRows] = {
+    {239, 16777215},      {33023, 16777215},    {65535, 0},    {65280, 0},    {16776960, 0},
+    {16711680, 16777215}, {16711935, 16777215}, {8421631, 0},  {8438015, 0},  {8454143, 0},
+    {8454016, 0},         {16777088, 0},        {16744576, 0}, {16744703, 0}, {12632319, 0},
+    {12640511, 0},        {12648447, 0},        {12648384, 0}, {16777152, 0}, {16761024, 0},
+    {16761087, 0},
+};
+
+struct BuiltInMaterial {
+    const char* name;
+    double thickness, width, maxLength, unitPrice;
+};
+const BuiltInMaterial BuiltInCatalogue[] = {
+    {"1×4", 19, 89, 1880, 0},  {"2×4", 39, 89, 1880, 0},  {"1×2", 19, 38, 1880, 0},
+    {"2×6", 39, 129, 1880, 0}, {"1×6", 19, 129, 1880, 0}, {"2×2", 39, 39, 1880, 0},
+};
+
+void writeCatalogueRecord(RecordWriter& w, const ZairyoRecord& entry, int position) {
+    w.string(entry.Name).integer(position);
+    w.number(entry.Thickness).number(entry.Width).number(entry.MaxLength).number(entry.UnitPrice);
+    w.endRecord();
+}
+
+}  // namespace
+
+QString CaptionTable::caption(int entry, const QString& builtIn) const {
+    if (!replacesCaptions() || entry < 0 || entry >= static_cast<int>(Entries.size()))
+        return builtIn;
+    return Entries[static_cast<size_t>(entry)];
+}
+
+QString AppFilePath(const QString& appFolder, const QString& name) {
+    if (appFolder.endsWith(QLatin1Char('/'))) return appFolder + name;
+    return appFolder + QLatin1Char('/') + name;
+}
+
+void ReadSettings(const QString& appFolder, QString& drawingFolder) {
+    const FileReadResult file =
+        ReadWholeFile(AppFilePath(appFolder, SettingsFileName), SettingsFileLimit);
+    if (file.status == FileReadStatus::Missing) {
+        drawingFolder = AppFilePath(appFolder, QStringLiteral("DATA"));
+        WriteSettings(appFolder, drawingFolder);
+        return;
+    }
+    if (!file.ok()) return;
+    RecordReader reader(file.bytes);
+    const QString folder = reader.readString();
+    if (reader.ok()) drawingFolder = folder;
+}
+
+bool WriteSettings(const QString& appFolder, const QString& drawingFolder) {
+    RecordWriter w;
+    w.string(drawingFolder);
+    w.endRecord();
+    return WriteWholeFile(AppFilePath(appFolder, SettingsFileName), w.bytes()).ok();
+}
+
+void SetBuiltInColors(ColorTable& table) {
+    for (int row = 1; row <= BuiltInColorRows; ++row)
+        table[static_cast<size_t>(row)] = BuiltInColors[row - 1];
+}
+
+void ReadColorTable(const QString& appFolder, ColorTable& table) {
+    const FileReadResult file =
+        ReadWholeFile(AppFilePath(appFolder, ColorFileName), SettingsFileLimit);
+    if (file.status == FileReadStatus::Missing) {
+        WriteColorTable(appFolder, table);
+        return;
+    }
+    if (!file.ok()) return;
+    // Colours are 32-bit values; older files may hold them as signed numbers.
+    constexpr long long low = std::numeric_limits<int32_t>::min();
+    constexpr long long high = std::numeric_limits<uint32_t>::max();
+    RecordReader reader(file.bytes);
+    for (int row = 1; row <= StoredColorRows; ++row) {
+        const auto back = static_cast<uint32_t>(reader.readInteger(low, high));
+        const auto text = static_cast<uint32_t>(reader.readInteger(low, high));
+        if (!reader.ok()) return;  // the rows read so far keep their new colours
+        table[static_cast<size_t>(row)] = {back, text};
+    }
+}
+
+void WriteColorTable(const QString& appFolder, const ColorTable& table) {
+    RecordWriter w;
+    for (int row = 1; row <= StoredColorRows; ++row) {
+        const ColorRow& colors = table[static_cast<size_t>(row)];
+        w.integer(colors.ColorBack).integer(colors.ColorText);
+        w.endRecord();
+    }
+    WriteWholeFile(AppFilePath(appFolder, ColorFileName), w.bytes());
+}
+
+void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count) {
+    const QString path = AppFilePath(appFolder, CatalogueFileName);
+    const FileReadResult file = ReadWholeFile(path, SettingsFileLimit);
+    if (file.status == FileReadStatus::Missing) {
+        RecordWriter w;
+        int position = 0;
+        for (const BuiltInMaterial& m : BuiltInCatalogue) {
+            ZairyoRecord& entry = catalogue[static_cast<size_t>(position)];
+            entry.Name = QString::fromUtf8(m.name);
+            entry.Code = QString::number(position);
+            entry.Thickness = m.thickness;
+            entry.Width = m.width;
+            entry.MaxLength = m.maxLength;
+            entry.UnitPrice = m.unitPrice;
+            writeCatalogueRecord(w, entry, position++);
+        }
+        WriteWholeFile(path, w.bytes());
+        count = position;
+        return;
+    }
+    if (!file.ok()) return;
+
+    // A broken file leaves the catalogue as it was, not half overwritten.
+    CatalogueTable read = catalogue;
+    int records = 0;
+    RecordReader reader(file.bytes);
+    while (records < CatalogueSlots && !reader.atEnd()) {
+        ZairyoRecord& entry = read[static_cast<size_t>(records)];
+        entry.Name = reader.readString();
+        entry.Code = reader.readString();
+        entry.Thickness = reader.readNumber();
+        entry.Width = reader.readNumber();
+        entry.MaxLength = reader.readNumber();
+        entry.UnitPrice = reader.readNumber();
+        if (!reader.ok()) return;
+        ++records;
+    }
+    catalogue = read;
+    count = records;
+}
+
+void WriteDefaultCatalogue(const QString& appFolder, const CatalogueTable& catalogue, int count) {
+    RecordWriter w;
+    const int last = qBound(0, count, CatalogueSlots);
+    for (int position = 0; position < last; ++position) {
+        const ZairyoRecord& entry = catalogue[static_cast<size_t>(position)];
+        if (entry.Name != DeletedMaterialName) writeCatalogueRecord(w, entry, position);
+    }
+    WriteWholeFile(AppFilePath(appFolder, CatalogueFileName), w.bytes());
+}
+
+void ReadCaptionTable(const QString& appFolder, CaptionTable& table) {
+    const FileReadResult file =
+        ReadWholeFile(AppFilePath(appFolder, CaptionFileName), SettingsFileLimit);
+    if (!file.ok()) return;
+    RecordReader reader(file.bytes);
+    for (int entry = 0; entry < CaptionEntries && !reader.atEnd(); ++entry) {
+        QString text = reader.readString();
+        if (!reader.ok()) return;  // the entries read so far stay
+        table.Entries[static_cast<size_t>(entry)] = std::move(text);
+        table.Loaded = true;
+    }
+}
+
+}  // namespace kizamo

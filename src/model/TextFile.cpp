@@ -1,0 +1,41 @@
+// Whole-file reads with a size cap and atomic whole-file writes.
+#include "model/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kizamo {
+
+FileReadResult ReadWholeFile(const QString& path, qint64 maxBytes) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return {FileReadStatus::Missing, {}};
+    if (!info.isFile()) return {FileReadStatus::Failed, {}};
+    if (info.size() > maxBytes) return {FileReadStatus::TooLarge, {}};
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {FileReadStatus::Failed, {}};
+    // The file may grow between the size check and the read; the cap holds either way.
+    QByteArray bytes;
+    bytes.reserve(info.size());
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 count = file.read(chunk, sizeof chunk);
+        if (count < 0) return {FileReadStatus::Failed, {}};
+        if (count == 0) break;
+        if (bytes.size() + count > maxBytes) return {FileReadStatus::TooLarge, {}};
+        bytes.append(chunk, count);
+    }
+    return {FileReadStatus::Ok, std::move(bytes)};
+}
+
+FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    FileWriteResult result{file.error(), file.errorString()};
+    if (result.error == QFileDevice::NoError) result.error = QFileDevice::WriteError;
+    return result;
+}
+
+}  // namespace kizamo

@@ -1,0 +1,39 @@
+// Whole-file reads with a size cap and atomic whole-file writes, for every file the program keeps.
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+namespace kizamo {
+
+// The settings files hold a few lines; anything this big is not one of them.
+constexpr qint64 SettingsFileLimit = 1 << 20;
+
+enum class FileReadStatus {
+    Ok,
+    Missing,   // nothing of that name exists
+    TooLarge,  // more than the caller's cap; nothing was read
+    Failed,    // exists but cannot be read, or is not a regular file
+};
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::Failed;
+    QByteArray bytes;
+    bool ok() const { return status == FileReadStatus::Ok; }
+};
+
+// Reads the whole file when it is a regular file of at most `maxBytes` bytes. Never opens
+// devices or pipes, so a hostile path cannot block or feed endless data.
+FileReadResult ReadWholeFile(const QString& path, qint64 maxBytes);
+
+struct FileWriteResult {
+    QFileDevice::FileError error = QFileDevice::NoError;
+    QString errorText;
+    bool ok() const { return error == QFileDevice::NoError; }
+};
+
+// Replaces `path` with `bytes` only once all of them are on disk; on failure the old file stays.
+FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace kizamo

@@ -1,0 +1,154 @@
+// The start menu's title rules, its backup handling and the settings it reads at start.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/SessionSetup.h"
+#include "app/StartRules.h"
+
+using namespace kizamo;
+
+namespace {
+
+const QString ForbiddenInOrder = QStringLiteral("\"=|\\;:+*<>.,/?");
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+TEST(TitleRules, NamesTheForbiddenCharacterThatComesFirstInTheList) {
+    const std::pair<QString, std::optional<QChar>> cases[] = {
+        {"本箱.1", QChar('.')},
+        {"a.b:c", QChar(':')},  // the colon comes before the point in the list
+        {"a?b\"", QChar('"')},
+        {"棚/2", QChar('/')},
+        {"椅子", std::nullopt},
+        {"机 (大) 2024-1", std::nullopt},
+        {"全角．：", std::nullopt},  // only the plain ASCII characters are refused
+    };
+    for (const auto& [title, expected] : cases)
+        EXPECT_EQ(ForbiddenTitleCharacter(title), expected) << title.toStdString();
+
+    // Every pair: whichever order they stand in the title, the earlier one in the list is named.
+    for (int i = 0; i < ForbiddenInOrder.size(); ++i)
+        for (int j = i + 1; j < ForbiddenInOrder.size(); ++j)
+            EXPECT_EQ(
+                ForbiddenTitleCharacter(QString("x") + ForbiddenInOrder[j] + ForbiddenInOrder[i]),
+                ForbiddenInOrder[i])
+                << i << "," << j;
+}
+
+TEST(TitleRules, MessageNamesTheCharacter) {
+    EXPECT_EQ(ForbiddenTitleMessage(QChar('.')),
+              QStringLiteral("名前が正しくありません。タイトル名に[ . ]の文字は使えません。"));
+    EXPECT_EQ(ForbiddenTitleMessage(QChar('"')),
+              QStringLiteral("名前が正しくありません。タイトル名に[ \" ]の文字は使えません。"));
+}
+
+TEST(TitleRules, FileNameGetsTheDrawingExtensionOnce) {
+    EXPECT_EQ(DrawingFileNameFor("本箱"), "本箱.dtf");
+    EXPECT_EQ(DrawingFileNameFor("本箱.dtf"), "本箱.dtf");
+    EXPECT_EQ(DrawingFileNameFor("本箱.DTF"), "本箱.DTF.dtf");
+}
+
+TEST(TitleRules, BadFileNamesAreTooLongOrHoldANul) {
+    const std::pair<QString, bool> cases[] = {
+        {QString(251, 'a') + ".dtf", false},
+        {QString(252, 'a') + ".dtf", true},
+        {QString(83, QChar(u'本')) + "a.dtf", false},  // 3 bytes each: 249 + 5
+        {QString(84, QChar(u'本')) + ".dtf", true},    // 252 + 4
+        {QString("a") + QChar(u'\0') + "b.dtf", true},
+        {QString("a") + QChar(0xD800) + ".dtf", true},  // a lone surrogate has no UTF-8 form
+        {"本箱.dtf", false},
+    };
+    for (const auto& [name, bad] : cases) EXPECT_EQ(IsBadFileName(name), bad) << name.size();
+}
+
+class Backup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(app.path()).mkpath("bkp"));
+        ASSERT_TRUE(QDir(drawings.path()).exists());
+    }
+    QTemporaryDir app;
+    QTemporaryDir drawings;
+};
+
+TEST_F(Backup, RestoreReplacesAnExistingCopyAndLeavesNoTemporaryFile) {
+    EXPECT_EQ(BackupFilePath(app.path()), app.path() + "/bkp/bkp.dtf");
+    EXPECT_FALSE(BackupExists(app.path()));
+
+    const QByteArray backup = QByteArray("\"V10G\"\r\n") + QByteArray(200000, 'x');
+    ASSERT_TRUE(writeFile(app.filePath("bkp/bkp.dtf"), backup));
+    ASSERT_TRUE(writeFile(drawings.filePath("bkp.dtf"), "an older, longer drawing file than it"));
+    EXPECT_TRUE(BackupExists(app.path()));
+
+    ASSERT_TRUE(RestoreBackup(app.path(), drawings.path()));
+    EXPECT_EQ(readAll(drawings.filePath("bkp.dtf")), backup);
+    EXPECT_EQ(QDir(drawings.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bkp.dtf"});
+    EXPECT_TRUE(BackupExists(app.path())) << "restoring copies, the backup stays until deleted";
+
+    DeleteBackup(app.path());
+    EXPECT_FALSE(BackupExists(app.path()));
+    DeleteBackup(app.path());  // nothing left to delete is no error
+}
+
+TEST_F(Backup, FailedRestoreLeavesTheTargetAlone) {
+    ASSERT_TRUE(writeFile(drawings.filePath("bkp.dtf"), "kept"));
+    EXPECT_FALSE(RestoreBackup(app.path(), drawings.path())) << "no backup";
+    EXPECT_EQ(readAll(drawings.filePath("bkp.dtf")), "kept");
+
+    ASSERT_TRUE(QDir(app.path()).mkpath("bkp/bkp.dtf"));  // a folder where the file should be
+    EXPECT_FALSE(BackupExists(app.path()));
+    EXPECT_FALSE(RestoreBackup(app.path(), drawings.path()));
+    EXPECT_EQ(readAll(drawings.filePath("bkp.dtf")), "kept");
+    ASSERT_TRUE(QDir(app.path()).rmdir("bkp/bkp.dtf"));
+
+    ASSERT_TRUE(writeFile(app.filePath("bkp/bkp.dtf"), "backup"));
+    EXPECT_FALSE(RestoreBackup(app.path(), drawings.filePath("missing")));
+    EXPECT_FALSE(RestoreBackup(app.path(), drawings.filePath("bkp.dtf/sub")))
+        << "a drawing folder under a file";
+    EXPECT_EQ(readAll(drawings.filePath("bkp.dtf")), "kept");
+}
+
+TEST(StartMenuSettings, FreshFolderGetsItsSettingsFilesAndTheDrawingFolder) {
+    QTemporaryDir app;
+    Session session;
+    session.AppFolder = app.path();
+    LoadStartMenuSettings(session);
+    EXPECT_EQ(session.DrawingFolder, app.path() + "/DATA");
+    EXPECT_TRUE(QDir(session.DrawingFolder).exists());
+    EXPECT_TRUE(QFile::exists(app.filePath("app.sys")));
+    EXPECT_EQ(readAll(app.filePath("color.tbl")).count("\r\n"), 20);
+    EXPECT_EQ(session.Colors[1].ColorBack, 239u);
+    EXPECT_EQ(session.Colors[21].ColorBack, 16761087u);
+}
+
+TEST(StartMenuSettings, StoredFolderAndColoursAreUsed) {
+    QTemporaryDir app;
+    const QString folder = app.filePath("図面/作品");
+    ASSERT_TRUE(WriteSettings(app.path(), folder));
+    ASSERT_TRUE(writeFile(app.filePath("color.tbl"), "1,2\r\n"));
+    Session session;
+    session.AppFolder = app.path();
+    LoadStartMenuSettings(session);
+    EXPECT_EQ(session.DrawingFolder, folder);
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_EQ(session.Colors[1], (ColorRow{1, 2}));
+    EXPECT_EQ(session.Colors[2].ColorBack, 33023u);
+
+    // A drawing folder that cannot be made is no error here; the chooser and save report it.
+    ASSERT_TRUE(WriteSettings(app.path(), app.filePath("color.tbl/sub")));
+    LoadStartMenuSettings(session);
+    EXPECT_EQ(session.DrawingFolder, app.filePath("color.tbl/sub"));
+}
+
+}  // namespace
