@@ -18,6 +18,7 @@
 #include "app/ReleaseNotesDialog.h"
 #include "app/StartRules.h"
 #include "model/Settings.h"
+#include "model/Undo.h"
 #include "model/Units.h"
 
 namespace kizamo {
@@ -51,6 +52,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     buildLeftPanel();
     buildToolbar();
     buildViewArea();
+    buildAddPanel();
 
     applyCaptionTable();
 
@@ -68,10 +70,12 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     c_.Combo1->clear();
     c_.Combo2->clear();
     c_.Combo3->clear();
+    c_.List3->clear();
 
     c_.Combo3->addItems(GridSizeChoices);
     c_.Combo3->setCurrentIndex(-1);
     c_.Combo3->setEditText(QString::number(InitialGridSize));
+    c_.Text1->setText(QStringLiteral("600"));
     c_.Text2->setText(QStringLiteral("600"));
     runLayout();
     doc.Pieces[0].PosX = doc.Pieces[0].PosY = doc.Pieces[0].PosZ = TemplatePosition;
@@ -95,17 +99,12 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
         pushUndoSnapshot();
         doc.PhotoTaken = {false, false, false};
     }
-    c_.Label32->setText(QString::number(doc.UndoDepth));
 
     if (doc.CatalogueCount == 0) {
         LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
     }
-    const int names = qBound(0, doc.CatalogueCount, CatalogueSlots);
-    for (int i = 0; i < names; ++i) {
-        const QString& name = doc.Catalogue[static_cast<size_t>(i)].Name;
-        c_.Combo2->addItem(name);
-        c_.Combo1->addItem(name);
-    }
+    fillMaterialLists();
+    connectEditing();
 
     setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());
 
@@ -247,8 +246,15 @@ void MainView::readDrawingFile() {}
 // Filled in by the 3D view: starting and ending its device.
 void MainView::start3DView() {}
 void MainView::shut3DView() {}
-// Filled in by undo: the first snapshot of the drawing as opened.
-void MainView::pushUndoSnapshot() {}
+void MainView::pushUndoSnapshot() {
+    PushUndoSnapshot(*doc_);
+    showUndoDepth();
+}
+
+void MainView::showUndoDepth() {
+    c_.Label32->setText(QString::number(doc_->UndoDepth));
+    c_.Label32->repaint();
+}
 // Filled in by the views: full redraw, zoom and re-centring.
 void MainView::redrawViews() {}
 void MainView::applyZoom() {}
@@ -258,5 +264,20 @@ void MainView::render3DView() {}
 void MainView::showNavigationMessage(int) {}
 // Filled in by the drawing file writer: asks whether to save, then saves.
 void MainView::runSaveCommand() {}
+// Filled in by the views: the move ghosts of both views and the drag state.
+void MainView::hideMoveGhosts() {}
+void MainView::clearDragState() {}
+// Filled in by the views: the piece images of a slot that appears or goes away.
+void MainView::createPieceImages(int) {}
+void MainView::removePieceImages(int) {}
+// Filled in by the views: drawing the current piece without a full redraw.
+void MainView::drawCurrentPiece() {}
+// Filled in by the 3D view: rebuilding the scene from the pieces.
+void MainView::rebuildScene() {}
+
+// While the add panel is open the views ignore the mouse.
+void MainView::setViewsEnabled(bool enabled) {
+    for (QWidget* view : {c_.Picture5, c_.Picture6, c_.Picture1}) view->setEnabled(enabled);
+}
 
 }  // namespace kizamo

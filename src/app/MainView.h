@@ -11,6 +11,7 @@
 #include "app/Prompter.h"
 #include "app/Session.h"
 #include "model/Document.h"
+#include "model/PieceList.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,10 +59,21 @@ struct MainViewControls {
     QPushButton* Command10 = nullptr;
     QComboBox* Combo2 = nullptr;  // never shown
 
+    // The add panel "木の追加", hidden until Command26 opens it.
+    QGroupBox* Frame6 = nullptr;
+    QLabel* Label22 = nullptr;
+    QListWidget* List3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label23 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2_0 = nullptr;  // OK
+    QPushButton* cancel_btn = nullptr;
+
     // Toolbar.
     QToolButton* Command26 = nullptr;
     QFrame* Frame7 = nullptr;
-    std::array<QToolButton*, 9> Command2{};  // 1..8; 0 is the add panel's OK
+    std::array<QToolButton*, 9> Command2{};  // 1..8; 0 is the add panel's OK (Command2_0)
     QLabel* Label32 = nullptr;
     QToolButton* save_btn = nullptr;
     QToolButton* load_btn = nullptr;
@@ -100,6 +112,22 @@ public:
     // "メニューへ戻る": asks, then empties the drawing and closes the window.
     void returnToMenu();
     void showReleaseNotes();
+
+    // The add panel: open, cancel, the calculator and confirming a new piece.
+    void openAddPanel();
+    void cancelAddPanel();
+    void addWithCalculator();
+    void confirmAddPiece();
+    // The editing panel and the toolbar's rotate and undo.
+    void applyMaterialChoice();
+    void syncCurrentMaterial();
+    void applyLengthText();
+    void stepLength(double step);
+    void lengthWithCalculator();
+    void rotatePiece();
+    void stepBack();
+    // Fills the piece list from the pieces: one line each, its check mark the piece's Visible.
+    void rebuildPieceList();
     // Click on an enlarge button: `pane` is enlarged, or the standard layout comes back.
     void toggleEnlarged(LayoutState pane);
     void runLayout();
@@ -109,11 +137,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLeftPanel();
     void buildToolbar();
     void buildViewArea();
+    void buildAddPanel();
+    void connectEditing();
     void applyCaptionTable();
     void setInitialScrollRanges();
     void setToolbarButtonsEnabled(bool enabled);
@@ -130,6 +161,20 @@ private:
     void render3DView();
     void showNavigationMessage(int number);
     void runSaveCommand();
+    void hideMoveGhosts();
+    void clearDragState();
+    void createPieceImages(int piece);
+    void removePieceImages(int piece);
+    void drawCurrentPiece();
+    void rebuildScene();
+    void setViewsEnabled(bool enabled);
+
+    void showUndoDepth();
+    void showMaterialSizes(int materialIndex);
+    void setMaterialBoxes(int materialIndex);
+    void fillMaterialLists();
+    void appendPieceLine(int piece, LengthField field);
+    void afterLengthChange();
 
     Session& session_;
     Prompter& prompter_;

@@ -215,4 +215,28 @@ void MainView::buildViewArea() {
             [this] { toggleEnlarged(LayoutState::TopEnlarged); });
 }
 
+// The add panel floats over the top-left corner of the views while it is open.
+void MainView::buildAddPanel() {
+    const int left = twipsToPixels(layout::FrontViewLeft) + 8;
+    const int top = twipsToPixels(layout::FrontViewTop) + 8;
+    auto* f6 = c_.Frame6 = Make<QGroupBox>(this, "Frame6", left, top, 250, 262);
+    f6->setTitle(QStringLiteral("木の追加"));
+    f6->setAutoFillBackground(true);
+    c_.Label22 = MakeLabel(f6, "Label22",
+                           QStringLiteral("木の種類を選んで、寸法を入力してOKを押して下さい。"), 10,
+                           20, 230, 34);
+    c_.Label22->setWordWrap(true);
+    c_.List3 = Make<QListWidget>(f6, "List3", 10, 58, 230, 120);
+    c_.Label2 = MakeLabel(f6, "Label2", QStringLiteral("長さ"), 10, 186, 30, 24);
+    c_.Text1 = Make<QLineEdit>(f6, "Text1", 42, 186, 90, 24);
+    c_.Label23 = MakeLabel(f6, "Label23", QStringLiteral("mm"), 136, 186, 26, 24);
+    c_.Command1 = MakeButton(f6, "Command1", QString(), 166, 186, 30, 24);
+    c_.Command1->setIcon(ToolIcon(ToolGlyph::Calculator));
+    c_.Command1->setIconSize(QSize(18, 18));
+    c_.Command1->setToolTip(QStringLiteral("簡易電卓"));
+    c_.Command2_0 = MakeButton(f6, ArrayName("Command2", 0), QStringLiteral("OK"), 60, 222, 84, 28);
+    c_.cancel_btn = MakeButton(f6, "cancel_btn", QStringLiteral("取消"), 152, 222, 84, 28);
+    f6->hide();
+}
+
 }  // namespace kizamo

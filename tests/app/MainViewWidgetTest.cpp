@@ -69,7 +69,8 @@ TEST_F(MainViewWidgetTest, NewDrawingOpensWithEditingDisabled) {
     EXPECT_EQ(find<QLabel>(*view, "Title")->text(), "本棚");
     EXPECT_EQ(doc.PieceCount, 0);
     EXPECT_EQ(doc.CurrentPiece, 0);
-    EXPECT_EQ(doc.UndoDepth, 0);
+    EXPECT_EQ(doc.UndoDepth, 1);  // the first snapshot holds the empty drawing
+    EXPECT_EQ(find<QLabel>(*view, "Label32")->text(), "1");
     EXPECT_EQ(doc.Pieces[0].PosX, 800);
     EXPECT_EQ(doc.Pieces[0].PosY, 800);
     EXPECT_EQ(doc.Pieces[0].PosZ, 800);
