@@ -14,8 +14,31 @@
 #include "app/Session.h"
 #include "app/SplashWindow.h"
 #include "app/StartMenu.h"
+#include "model/DrawingFile.h"
+#include "model/DrawingListing.h"
 
 using namespace kizamo;
+
+namespace {
+
+// `--list PATH.dtf`: the drawing's catalogue and piece list as UTF-8 on stdout, no window.
+int listDrawing(const char* path) {
+    if (path == nullptr) {
+        std::fputs("--list には図面ファイルのパスを続けてください。\n", stderr);
+        return 1;
+    }
+    auto doc = std::make_unique<Document>();
+    const DrawingReadResult result = ReadDrawingFile(QString::fromLocal8Bit(path), *doc);
+    if (!result.ok) {
+        std::fputs((result.message + QLatin1Char('\n')).toUtf8().constData(), stderr);
+        return 1;
+    }
+    const QByteArray text = DrawingListing(*doc).toUtf8();
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Answered before the window system is touched, so it also works without a display.
@@ -25,6 +48,8 @@ int main(int argc, char** argv) {
                        stdout);
             return 0;
         }
+        if (qstrcmp(argv[i], "--list") == 0)
+            return listDrawing(i + 1 < argc ? argv[i + 1] : nullptr);
     }
 
     QApplication app(argc, argv);
@@ -43,8 +68,12 @@ int main(int argc, char** argv) {
         QStringLiteral("設定ファイル・画像・バックアップを置くフォルダー"), QStringLiteral("DIR"));
     const QCommandLineOption versionOption(QStringLiteral("version"),
                                            QStringLiteral("版を表示して終わる"));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+                                        QStringLiteral("図面の材料と木材の一覧を表示して終わる"),
+                                        QStringLiteral("PATH.dtf"));
     parser.addOption(folderOption);
     parser.addOption(versionOption);
+    parser.addOption(listOption);
     parser.process(app);
 
     std::optional<QString> explicitFolder;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace kizamo {
 
@@ -31,9 +32,23 @@ FileReadResult ReadWholeFile(const QString& path, qint64 maxBytes) {
 
 FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // Qt says which call failed but not why: errno is cleared before each call and kept from the
+    // one that fails.
+    int systemError = 0;
+    const auto attempt = [&systemError](auto step) {
+        errno = 0;
+        if (step()) return true;
+        systemError = errno;
+        return false;
+    };
+    if (attempt([&] { return file.open(QIODevice::WriteOnly); }) &&
+        attempt([&] { return file.write(bytes) == bytes.size(); }) &&
+        // commit() would rename a file cut short by a failed final flush and still report
+        // success, so the flush is checked first; without a commit the old file stays.
+        attempt([&] { return file.flush() && file.error() == QFileDevice::NoError; }) &&
+        attempt([&] { return file.commit(); }))
         return {};
-    FileWriteResult result{file.error(), file.errorString()};
+    FileWriteResult result{file.error(), file.errorString(), systemError};
     if (result.error == QFileDevice::NoError) result.error = QFileDevice::WriteError;
     return result;
 }

@@ -30,6 +30,7 @@ FileReadResult ReadWholeFile(const QString& path, qint64 maxBytes);
 struct FileWriteResult {
     QFileDevice::FileError error = QFileDevice::NoError;
     QString errorText;
+    int systemError = 0;  // errno of the call that failed, which tells the kinds of failure apart
     bool ok() const { return error == QFileDevice::NoError; }
 };
 

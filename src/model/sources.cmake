@@ -8,5 +8,8 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Undo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Settings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingSave.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingListing.cpp
 )
 list(APPEND KIZAMO_WINDOW_SOURCES)

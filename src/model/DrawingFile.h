@@ -1,0 +1,45 @@
+// The drawing file (".dtf"): the body we write, the reader of every version, and the photo names.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "model/Document.h"
+
+namespace kizamo {
+
+// A real drawing is a few tens of kilobytes; anything this large is refused before it is read.
+constexpr qint64 DrawingFileLimit = 16 << 20;
+
+// The current file body: version "V10G", the catalogue without "******DEL" entries, the dimension
+// lines whose Measure is not 0, "[data]" and every piece not Removed. CP932, CR LF.
+QByteArray WriteDrawingBody(const Document& doc);
+
+struct DrawingReadResult {
+    bool ok = false;
+    QString reason;   // why the file was refused, in Japanese; empty on success
+    QString message;  // the whole sentence to show the user; empty on success
+};
+
+// Reads a drawing of any version ("V10G", "V108", "V105" or unversioned seven-item records) into
+// `doc`: the catalogue (CatalogueCount stays 0 for files that carry none), the dimension lines of
+// "V10G", the pieces, PieceCount, CurrentPiece = 1 and piece 1 selected. Piece fields the file
+// does not carry keep what their slot held. A file that cannot be read leaves `doc` exactly as it
+// was. `displayName` names the file in the message.
+DrawingReadResult ReadDrawing(const QByteArray& bytes, Document& doc,
+                              const QString& displayName = {});
+
+// Reads the file at `path` (missing, unreadable and oversized files give a message too).
+DrawingReadResult ReadDrawingFile(const QString& path, Document& doc);
+
+// The piece list as it stands after a drawing has been read: one padded line per piece.
+QStringList PieceListLines(const Document& doc);
+
+// The name a photo is written under: Title + "Img" + k + ".BMP".
+QString PhotoFileName(const QString& title, int k);
+// The path of the photo of slot k in `folder`, its name matched without regard to letter case;
+// empty when there is none.
+QString FindPhotoFile(const QString& folder, const QString& title, int k);
+
+}  // namespace kizamo

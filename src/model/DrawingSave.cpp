@@ -1,0 +1,136 @@
+// Drawing names, atomic writes with the kind of their failure, and the six-second backup.
+#include "model/DrawingSave.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+
+#include "app/StartRules.h"
+#include "model/DrawingFile.h"
+#include "model/TextFile.h"
+
+namespace kizamo {
+namespace {
+
+const QString DrawingSuffix = QStringLiteral(".dtf");
+
+// Limits of Linux file systems, in bytes of the UTF-8 name.
+constexpr qsizetype MaxNameBytes = 255;
+constexpr qsizetype MaxPathBytes = 4095;
+
+bool isBadPath(const QString& path) {
+    if (path.isEmpty() || path.contains(QChar(u'\0')) || !path.isValidUtf16()) return true;
+    if (path.toUtf8().size() > MaxPathBytes) return true;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const QString& part) { return part.toUtf8().size() > MaxNameBytes; });
+}
+
+QString folderPrefix(const QString& drawingFolder) {
+    return drawingFolder.endsWith(QLatin1Char('/')) ? drawingFolder
+                                                    : drawingFolder + QLatin1Char('/');
+}
+
+}  // namespace
+
+QString ShortFileNameMessage() {
+    return QStringLiteral("ファイル名が正しくありません。");
+}
+
+std::optional<QString> CompleteDrawingPath(const QString& chosenPath) {
+    const QString path =
+        chosenPath.endsWith(DrawingSuffix) ? chosenPath : chosenPath + DrawingSuffix;
+    // The dialog hands back whole paths, so the name itself must be more than the suffix.
+    if (path.size() <= DrawingSuffix.size() || path.endsWith(QLatin1Char('/') + DrawingSuffix))
+        return std::nullopt;
+    return path;
+}
+
+QString DrawingFileNameIn(const QString& path, const QString& drawingFolder) {
+    return path.mid(folderPrefix(drawingFolder).size());
+}
+
+bool IsInsideFolder(const QString& path, const QString& drawingFolder) {
+    const QString prefix = folderPrefix(drawingFolder);
+    return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
+SaveError ClassifySaveError(QFileDevice::FileError error, int errnoValue, const QString& path) {
+    switch (errnoValue) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return SaveError::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+            return SaveError::NoAccess;
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EILSEQ:
+            return SaveError::BadFileName;
+        case ENOENT:
+        case ENOTDIR:
+            return SaveError::PathNotFound;
+        default:
+            break;
+    }
+    if (isBadPath(path)) return SaveError::BadFileName;
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir()) return SaveError::PathNotFound;
+    if (error == QFileDevice::ResourceError) return SaveError::DiskFull;
+    // A directory in the way, a folder without write access, or a failure nothing explains further.
+    return SaveError::NoAccess;
+}
+
+QString SaveErrorMessage(SaveError kind) {
+    switch (kind) {
+        case SaveError::BadFileName:
+            return QStringLiteral(
+                "ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。");
+        case SaveError::DiskFull:
+            return QStringLiteral(
+                "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください"
+                "。");
+        case SaveError::NoAccess:
+            return QStringLiteral("ディスクに書き込めませんでした。");
+        case SaveError::None:
+        case SaveError::PathNotFound:
+            break;
+    }
+    return {};
+}
+
+SaveError WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    if (isBadPath(path)) return SaveError::BadFileName;
+    const FileWriteResult written = WriteWholeFile(path, bytes);
+    if (written.ok()) return SaveError::None;
+    return ClassifySaveError(written.error, written.systemError, path);
+}
+
+SaveError WriteDrawing(const QString& path, const Document& doc) {
+    return WriteFileAtomically(path, WriteDrawingBody(doc));
+}
+
+bool BackupDue(const Document& doc) {
+    return doc.CurrentPiece != 0;
+}
+
+SaveError WriteBackup(const Document& doc, const QString& appFolder,
+                      const std::function<void(const QString&)>& showMessage) {
+    const QString path = BackupFilePath(appFolder);
+    const QByteArray body = WriteDrawingBody(doc);
+    const SaveError first = WriteFileAtomically(path, body);
+    if (first == SaveError::None) return first;
+    if (first == SaveError::PathNotFound)
+        QDir(appFolder).mkdir(QStringLiteral("bkp"));
+    else if (showMessage)
+        showMessage(SaveErrorMessage(first));
+    return WriteFileAtomically(path, body);
+}
+
+}  // namespace kizamo
