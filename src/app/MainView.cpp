@@ -81,8 +81,8 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     doc.Pieces[0].PosX = doc.Pieces[0].PosY = doc.Pieces[0].PosZ = TemplatePosition;
     setInitialScrollRanges();
 
-    if (doc.StartMode == StartKind::OpenDrawing) {
-        readDrawingFile();
+    // A drawing that cannot be read leaves the window as for a new drawing under that name.
+    if (doc.StartMode == StartKind::OpenDrawing && readDrawingFile()) {
         start3DView();
         c_.Frame7->setEnabled(true);
         c_.Frame8->setEnabled(true);
@@ -105,6 +105,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     }
     fillMaterialLists();
     connectEditing();
+    connectFile();
 
     setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());
 
@@ -187,6 +188,10 @@ void MainView::toggleEnlarged(LayoutState pane) {
     runLayout();
 }
 
+void MainView::runSaveCommand() {
+    saveDrawingAs();
+}
+
 void MainView::returnToMenu() {
     if (prompter_.message(QStringLiteral("メインメニューに戻リますか?"),
                           Prompter::Buttons::YesNo) != Prompter::Answer::Yes) {
@@ -241,8 +246,6 @@ void MainView::keyPressEvent(QKeyEvent* event) {
 
 // Filled in by the views: the grain bitmaps from the application folder.
 void MainView::loadGrainPictures() {}
-// Filled in by the drawing file reader: reads FileName from the drawing folder into the document.
-void MainView::readDrawingFile() {}
 // Filled in by the 3D view: starting and ending its device.
 void MainView::start3DView() {}
 void MainView::shut3DView() {}
@@ -262,8 +265,6 @@ void MainView::applyZoom() {}
 void MainView::render3DView() {}
 // Filled in by the navigation panel: the texts of message `number`.
 void MainView::showNavigationMessage(int) {}
-// Filled in by the drawing file writer: asks whether to save, then saves.
-void MainView::runSaveCommand() {}
 // Filled in by the views: the move ghosts of both views and the drag state.
 void MainView::hideMoveGhosts() {}
 void MainView::clearDragState() {}

@@ -4,12 +4,15 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/MainLayout.h"
 #include "app/MainViewRequest.h"
 #include "app/Prompter.h"
 #include "app/Session.h"
+#include "dialogs/ChosenDrawing.h"
 #include "model/Document.h"
 #include "model/PieceList.h"
 
@@ -22,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 namespace kizamo {
@@ -128,6 +132,15 @@ public:
     void stepBack();
     // Fills the piece list from the pieces: one line each, its check mark the piece's Visible.
     void rebuildPieceList();
+
+    // The drawing file: "保管", the save command, the load button and the six-second backup.
+    void saveButton();
+    void saveDrawingAs();
+    void loadButton();
+    void backupTick();
+    // The drawing chooser of the load button; tests put their own in.
+    using DrawingChooser = std::function<std::optional<ChosenDrawing>()>;
+    void setDrawingChooser(DrawingChooser chooser) { chooseDrawing_ = std::move(chooser); }
     // Click on an enlarge button: `pane` is enlarged, or the standard layout comes back.
     void toggleEnlarged(LayoutState pane);
     void runLayout();
@@ -145,6 +158,7 @@ private:
     void buildViewArea();
     void buildAddPanel();
     void connectEditing();
+    void connectFile();
     void applyCaptionTable();
     void setInitialScrollRanges();
     void setToolbarButtonsEnabled(bool enabled);
@@ -152,7 +166,9 @@ private:
     // Steps that the drawing file, undo, view and 3D code carry out; each is called where the
     // window's opening, layout and closing need it.
     void loadGrainPictures();
-    void readDrawingFile();
+    bool readDrawingFile();
+    void writePhotos();
+    void fillFromCatalogue();
     void start3DView();
     void shut3DView();
     void pushUndoSnapshot();
@@ -181,6 +197,10 @@ private:
     std::unique_ptr<Document> doc_;
     MainViewControls c_;
     LayoutState layoutState_ = LayoutState::Standard;
+    QTimer* Timer2 = nullptr;            // the backup, every six seconds
+    bool backupInProgress_ = false;      // a backup message is open; the next tick waits
+    std::array<QString, 3> photoFiles_;  // the photo files read with the drawing
+    DrawingChooser chooseDrawing_;
 };
 
 }  // namespace kizamo

@@ -16,6 +16,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewBuild.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewEditing.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReleaseNotesDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplashWindow.cpp

@@ -26,6 +26,7 @@ using namespace kizamo;
 namespace {
 
 const QString ReturnQuestion = "メインメニューに戻リますか?";
+const QString SaveQuestion = "現在の作業を保存しますか？";
 
 class MainViewWidgetTest : public ::testing::Test {
 protected:
@@ -120,7 +121,11 @@ TEST_F(MainViewWidgetTest, MaterialBoxesHoldTheDefaultCatalogue) {
 }
 
 TEST_F(MainViewWidgetTest, OpenedDrawingEnablesTheToolbarAndEditPanel) {
+    test::WriteCp932Lines(dir.filePath("DATA/本棚.dtf"),
+                          {"\"V10G\"", "[zairyo],1", "\"杉板\",0,12,90,1820,300", "[Sunposen],0",
+                           "[data]", "0,600,1,#TRUE#,100,200,300,0,0,0,0,0,0,0,0,0"});
     auto view = open(StartKind::OpenDrawing);
+    EXPECT_EQ(view->document().PieceCount, 1);
     EXPECT_EQ(view->document().CurrentPiece, 1);
     EXPECT_TRUE(find<QWidget>(*view, "Frame7")->isEnabled());
     EXPECT_TRUE(find<QWidget>(*view, "Frame8")->isEnabled());
@@ -168,9 +173,10 @@ TEST_F(MainViewWidgetTest, ReturnToMenuAsksOnceAndNoKeepsTheWindow) {
     EXPECT_TRUE(BackupExists(dir.path()));
 
     session.DefaultCount = 6;
-    prompter.answers = {Prompter::Answer::Yes};
+    prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::No};
     QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_EQ(prompter.messages, (QStringList{ReturnQuestion, ReturnQuestion}));
+    // The save question comes once: the closing that follows does not ask again.
+    EXPECT_EQ(prompter.messages, (QStringList{ReturnQuestion, ReturnQuestion, SaveQuestion}));
     EXPECT_FALSE(view->isVisible());
     const Document& doc = view->document();
     EXPECT_TRUE(doc.ChosenFileName.isEmpty());
@@ -186,11 +192,12 @@ TEST_F(MainViewWidgetTest, ClosingDeletesTheBackup) {
     auto view = open();
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    prompter.answers = {Prompter::Answer::No};
     view->close();
     EXPECT_FALSE(view->isVisible());
     EXPECT_TRUE(view->document().ChosenFileName.isEmpty());
     EXPECT_FALSE(BackupExists(dir.path()));
-    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(prompter.messages, QStringList{SaveQuestion});
 }
 
 TEST_F(MainViewWidgetTest, EscapeDoesNotCloseTheWindow) {

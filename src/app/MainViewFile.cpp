@@ -1,0 +1,186 @@
+// Main window: saving with its questions and dialog, reading a drawing, the load button and the
+// six-second backup.
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/MainView.h"
+#include "app/ProductInfo.h"
+#include "model/DrawingFile.h"
+#include "model/DrawingSave.h"
+#include "model/Settings.h"
+#include "model/TextFile.h"
+
+namespace kizamo {
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("現在の作業を保存しますか？");
+const QString OverwriteQuestion =
+    QStringLiteral("すでに同じ名前の作品が登録されています。上書きしてよろしいですか?");
+const QString NothingToSaveMessage = QStringLiteral("保存するものがありません。");
+constexpr int BackupIntervalMs = 6000;
+
+}  // namespace
+
+void MainView::connectFile() {
+    connect(c_.save_btn, &QToolButton::clicked, this, &MainView::saveButton);
+    connect(c_.load_btn, &QToolButton::clicked, this, &MainView::loadButton);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(BackupIntervalMs);
+    connect(Timer2, &QTimer::timeout, this, &MainView::backupTick);
+    Timer2->start();
+}
+
+void MainView::saveButton() {
+    if (doc_->PieceCount == 0) {
+        prompter_.message(NothingToSaveMessage);
+        return;
+    }
+    saveDrawingAs();
+}
+
+void MainView::saveDrawingAs() {
+    Document& doc = *doc_;
+    if (prompter_.message(SaveQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes) return;
+    for (;;) {
+        const auto chosen = prompter_.saveFileName(
+            session_.DrawingFolder + QLatin1Char('/') + doc.FileName, QStringLiteral("*.dtf"));
+        if (!chosen) return;
+        const auto path = CompleteDrawingPath(*chosen);
+        if (!path) {
+            prompter_.message(ShortFileNameMessage());
+            continue;
+        }
+        if (QFileInfo::exists(*path) &&
+            prompter_.message(OverwriteQuestion, Prompter::Buttons::OkCancel) !=
+                Prompter::Answer::Ok)
+            continue;
+
+        // Photos and later loads look for the drawing in the drawing folder, so a drawing saved
+        // elsewhere makes its folder the drawing folder for the rest of the run.
+        if (!IsInsideFolder(*path, session_.DrawingFolder))
+            session_.DrawingFolder = QFileInfo(*path).absolutePath();
+        doc.FileName = DrawingFileNameIn(*path, session_.DrawingFolder);
+        c_.Title->setText(doc.Title());
+        writePhotos();
+
+        const SaveError error = WriteDrawing(*path, doc);
+        if (error == SaveError::None) return;
+        const QString message = SaveErrorMessage(error);
+        if (message.isEmpty()) return;  // nothing the user can mend in the dialog
+        prompter_.message(message);
+    }
+}
+
+// The photos read with the drawing go along under its new title. Taking photo 0 from the 3D view
+// when there is none comes with the photos themselves.
+void MainView::writePhotos() {
+    const Document& doc = *doc_;
+    for (int k = 0; k < 3; ++k) {
+        const QString& source = photoFiles_[static_cast<size_t>(k)];
+        if (!doc.PhotoTaken[static_cast<size_t>(k)] || source.isEmpty()) continue;
+        const QString target =
+            session_.DrawingFolder + QLatin1Char('/') + PhotoFileName(doc.Title(), k);
+        if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+            continue;
+        const FileReadResult photo = ReadWholeFile(source, DrawingFileLimit);
+        if (photo.ok() && WriteWholeFile(target, photo.bytes).ok())
+            photoFiles_[static_cast<size_t>(k)] = target;
+    }
+}
+
+bool MainView::readDrawingFile() {
+    Document& doc = *doc_;
+    if (doc.FileName.isEmpty()) return false;
+    c_.List1->clear();
+    doc.ListEventsEnabled = false;
+    if (!doc.ChosenFileName.endsWith(QStringLiteral(".dtf")))
+        doc.ChosenFileName += QStringLiteral(".dtf");
+
+    for (int n = 1; n <= doc.PieceCount; ++n) removePieceImages(n);
+    const DrawingReadResult result =
+        ReadDrawingFile(session_.DrawingFolder + QLatin1Char('/') + doc.FileName, doc);
+    doc.ListEventsEnabled = true;
+    if (!result.ok) {
+        prompter_.message(result.message);
+        return false;
+    }
+    for (int n = 1; n <= doc.PieceCount; ++n) createPieceImages(n);
+    rebuildPieceList();
+
+    for (int k = 0; k < 3; ++k) {
+        photoFiles_[static_cast<size_t>(k)] = FindPhotoFile(session_.DrawingFolder, doc.Title(), k);
+        doc.PhotoTaken[static_cast<size_t>(k)] = !photoFiles_[static_cast<size_t>(k)].isEmpty();
+    }
+    return true;
+}
+
+// Emptying the boxes must not run their handlers: they would hand a material to the pieces.
+void MainView::fillFromCatalogue() {
+    const QSignalBlocker block1(c_.Combo1);
+    const QSignalBlocker block2(c_.Combo2);
+    c_.Combo1->clear();
+    c_.Combo2->clear();
+    c_.List3->clear();
+    fillMaterialLists();
+}
+
+void MainView::loadButton() {
+    if (!chooseDrawing_) return;
+    const std::optional<ChosenDrawing> chosen = chooseDrawing_();
+    if (!chosen || chosen->fileName.isEmpty()) return;
+
+    // The drawing is read into a copy first, so a file that cannot be read leaves the current
+    // drawing as it was.
+    auto loaded = std::make_unique<Document>(*doc_);
+    loaded->Sunpo = {};
+    loaded->SunpoCount = 0;
+    loaded->PhotoTaken = {};
+    loaded->FileName = loaded->ChosenFileName = chosen->fileName;
+    const QString previousFolder = session_.DrawingFolder;
+    session_.DrawingFolder = chosen->folder;
+    std::swap(doc_, loaded);
+    if (!readDrawingFile()) {
+        std::swap(doc_, loaded);
+        session_.DrawingFolder = previousFolder;
+        rebuildPieceList();
+        return;
+    }
+    shut3DView();
+    Document& doc = *doc_;
+    if (doc.CatalogueCount == 0)
+        LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
+    fillFromCatalogue();
+    c_.List1->setCurrentRow(0);
+    setMaterialBoxes(doc.Pieces[static_cast<size_t>(doc.CurrentPiece)].MaterialIndex);
+
+    c_.Frame7->setEnabled(true);
+    c_.Frame8->setEnabled(true);
+    setToolbarButtonsEnabled(true);
+    setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());
+    c_.Title->setText(doc.Title());
+
+    doc.UndoDepth = 0;
+    pushUndoSnapshot();
+    start3DView();
+    rebuildScene();
+    render3DView();
+}
+
+void MainView::backupTick() {
+    if (backupInProgress_ || !BackupDue(*doc_)) return;
+    backupInProgress_ = true;
+    WriteBackup(*doc_, session_.AppFolder,
+                [this](const QString& message) { prompter_.message(message); });
+    backupInProgress_ = false;
+}
+
+}  // namespace kizamo

@@ -1,0 +1,211 @@
+// Saving, opening and loading drawings and the backup, through the main window's own controls.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/MainView.h"
+#include "app/StartRules.h"
+#include "model/DrawingFile.h"
+#include "model/DrawingSave.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestFiles.h"
+
+using namespace kizamo;
+
+namespace {
+
+using Answer = Prompter::Answer;
+const QString SaveQuestion = "現在の作業を保存しますか？";
+const QString OverwriteQuestion = "すでに同じ名前の作品が登録されています。上書きしてよろしいですか?";
+
+const QStringList ShelfDrawing = {
+    "\"V10G\"", "[zairyo],2", "\"杉板\",0,12,90,1820,300", "\"角材\",1,30,40,1820,500",
+    "[Sunposen],0", "[data]", "1,450,3,#TRUE#,100,200,300,0,0,0,0,0,0,0,0,0",
+    "0,900,1,#FALSE#,0,0,0,0,0,0,0,0,0,0,0,0"};
+
+class FileWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session.AppFolder = dir.path();
+        session.DrawingFolder = dir.filePath("DATA");
+        QDir().mkpath(session.DrawingFolder);
+        test::WriteCp932Lines(dir.filePath("Zairyo.dat"), {"\"2×4\",0,39,89,1880,0"});
+    }
+    void open(const QString& name, StartKind mode) {
+        view = std::make_unique<MainView>(session, prompter, MainViewRequest{name, name, mode});
+    }
+    template <typename W = QWidget>
+    W* get(const QString& name) {
+        W* widget = view->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    void click(const QString& name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+    void addPiece(const QString& length) {
+        click("Command26");
+        auto* text1 = get<QLineEdit>("Text1");
+        text1->setText(length);
+        QTest::keyClick(text1, Qt::Key_Return);
+    }
+    QStringList listLines() {
+        QStringList lines;
+        auto* list = get<QListWidget>("List1");
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        return lines;
+    }
+    QString inFolder(const QString& name) const { return session.DrawingFolder + "/" + name; }
+
+    QTemporaryDir dir;
+    Session session;
+    ScriptedPrompter prompter;
+    std::unique_ptr<MainView> view;
+};
+
+TEST_F(FileWidgetTest, SaveButtonWithoutPiecesSaysThereIsNothing) {
+    open("棚.dtf", StartKind::NewDrawing);
+    prompter.answers = {Answer::Ok};
+    click("save_btn");
+    EXPECT_EQ(prompter.messages, QStringList{"保存するものがありません。"});
+}
+
+TEST_F(FileWidgetTest, SaveWritesTheDrawingUnderTheChosenNameAndRenamesTheWork) {
+    open("棚.dtf", StartKind::NewDrawing);
+    addPiece("600");
+    prompter.answers = {Answer::Yes};
+    prompter.saveNames = {inFolder("本棚")};
+    click("save_btn");
+    EXPECT_EQ(prompter.messages, QStringList{SaveQuestion});
+    EXPECT_EQ(view->document().FileName, "本棚.dtf");
+    EXPECT_EQ(get<QLabel>("Title")->text(), "本棚");
+
+    QFile saved(inFolder("本棚.dtf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), WriteDrawingBody(view->document()));
+}
+
+TEST_F(FileWidgetTest, CancelOfTheOverwriteQuestionBringsTheDialogBack) {
+    test::WriteCp932Lines(inFolder("本棚.dtf"), {"old"});
+    open("本棚.dtf", StartKind::NewDrawing);
+    prompter.messages.clear();  // the failed reading of "old" is not what this test is about
+    addPiece("600");
+    prompter.answers = {Answer::Yes, Answer::Cancel, Answer::Ok};
+    prompter.saveNames = {inFolder("本棚.dtf"), QString(".dtf"), std::nullopt};
+    click("save_btn");
+    EXPECT_EQ(prompter.messages, (QStringList{SaveQuestion, OverwriteQuestion, "ファイル名が正しくありません。"}));
+    QFile old(inFolder("本棚.dtf"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old\r\n"));
+}
+
+TEST_F(FileWidgetTest, WriteErrorsAreToldAndTheDialogComesBack) {
+    open("棚.dtf", StartKind::NewDrawing);
+    addPiece("600");
+    const QString tooLong = inFolder(QString(300, QChar('a')));
+    prompter.answers = {Answer::Yes, Answer::Ok};
+    prompter.saveNames = {tooLong, inFolder("無事")};
+    click("save_btn");
+    EXPECT_EQ(prompter.messages,
+              (QStringList{SaveQuestion, SaveErrorMessage(SaveError::BadFileName)}));
+    EXPECT_TRUE(QFile::exists(inFolder("無事.dtf")));
+}
+
+TEST_F(FileWidgetTest, SavingOutsideTheDrawingFolderMovesTheFolderForThisRun) {
+    open("棚.dtf", StartKind::NewDrawing);
+    addPiece("600");
+    QDir().mkpath(dir.filePath("elsewhere"));
+    prompter.answers = {Answer::Yes};
+    prompter.saveNames = {dir.filePath("elsewhere/外.dtf")};
+    click("save_btn");
+    EXPECT_EQ(session.DrawingFolder, dir.filePath("elsewhere"));
+    EXPECT_EQ(view->document().FileName, "外.dtf");
+    EXPECT_TRUE(QFile::exists(dir.filePath("elsewhere/外.dtf")));
+}
+
+TEST_F(FileWidgetTest, OpeningReadsThePiecesListAndPhotos) {
+    test::WriteCp932Lines(inFolder("棚.dtf"), ShelfDrawing);
+    test::WriteCp932Lines(inFolder("棚img0.bmp"), {"photo"});
+    open("棚.dtf", StartKind::OpenDrawing);
+    const Document& doc = view->document();
+    EXPECT_EQ(doc.PieceCount, 2);
+    EXPECT_EQ(doc.CurrentPiece, 1);
+    EXPECT_EQ(listLines(), (QStringList{"1{ 角材 } L= 450", "2{ 杉板 } L= 900"}));
+    EXPECT_EQ(get<QListWidget>("List1")->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(doc.PhotoTaken, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(get<QComboBox>("Combo1")->count(), 2);
+    EXPECT_TRUE(get("Frame8")->isEnabled());
+
+    // Saved under a new title, the photo goes along; the old one stays where it was.
+    prompter.answers = {Answer::Yes};
+    prompter.saveNames = {inFolder("新棚")};
+    click("save_btn");
+    EXPECT_TRUE(QFile::exists(inFolder("新棚Img0.BMP")));
+    EXPECT_TRUE(QFile::exists(inFolder("棚img0.bmp")));
+}
+
+TEST_F(FileWidgetTest, ADrawingThatCannotBeReadLeavesAnEmptyUsableWindow) {
+    test::WriteCp932Lines(inFolder("壊れ.dtf"), {"\"V99\"", "garbage"});
+    prompter.answers = {Answer::Ok};
+    open("壊れ.dtf", StartKind::OpenDrawing);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].startsWith("図面ファイル「壊れ.dtf」を読み込めませんでした。"));
+    EXPECT_EQ(view->document().PieceCount, 0);
+    EXPECT_EQ(view->document().CurrentPiece, 0);
+    EXPECT_FALSE(get("Frame7")->isEnabled());
+    addPiece("300");
+    EXPECT_EQ(view->document().PieceCount, 1);
+}
+
+TEST_F(FileWidgetTest, LoadButtonReplacesTheDrawingOrKeepsItWhenTheFileIsBroken) {
+    test::WriteCp932Lines(inFolder("棚.dtf"), ShelfDrawing);
+    test::WriteCp932Lines(inFolder("壊れ.dtf"), {"\"V10G\"", "[zairyo],99"});
+    open("机.dtf", StartKind::NewDrawing);
+    addPiece("700");
+
+    ChosenDrawing choice{"壊れ.dtf", session.DrawingFolder};
+    view->setDrawingChooser([&] { return std::optional<ChosenDrawing>(choice); });
+    prompter.answers = {Answer::Ok};
+    click("load_btn");
+    EXPECT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(view->document().FileName, "机.dtf");
+    EXPECT_EQ(listLines(), QStringList{"1{ 2×4 } L= 700"});
+
+    choice.fileName = "棚.dtf";
+    click("load_btn");
+    EXPECT_EQ(view->document().FileName, "棚.dtf");
+    EXPECT_EQ(get<QLabel>("Title")->text(), "棚");
+    EXPECT_EQ(listLines(), (QStringList{"1{ 角材 } L= 450", "2{ 杉板 } L= 900"}));
+    EXPECT_EQ(get<QComboBox>("Combo1")->itemText(1), "角材");
+    EXPECT_EQ(view->document().UndoDepth, 1);
+    click("Command2(4)");  // stepping back right after loading restores the drawing as read
+    EXPECT_EQ(view->document().PieceCount, 2);
+    click("Command2(4)");
+    EXPECT_EQ(view->document().PieceCount, 2);
+}
+
+TEST_F(FileWidgetTest, BackupIsWrittenOnlyWhileThereIsACurrentPiece) {
+    open("棚.dtf", StartKind::NewDrawing);
+    QTimer* timer = view->findChild<QTimer*>("Timer2");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 6000);
+
+    view->backupTick();
+    EXPECT_FALSE(BackupExists(dir.path()));
+    addPiece("600");
+    view->backupTick();  // the bkp folder does not exist yet: it is made on the way
+    QFile backup(BackupFilePath(dir.path()));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), WriteDrawingBody(view->document()));
+}
+
+}  // namespace
