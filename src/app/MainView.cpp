@@ -14,12 +14,14 @@
 #include <QToolButton>
 
 #include "app/CaptionApply.h"
+#include "app/HelpPanel.h"
 #include "app/ProductInfo.h"
 #include "app/ReleaseNotesDialog.h"
 #include "app/StartRules.h"
 #include "model/Settings.h"
 #include "model/Undo.h"
 #include "model/Units.h"
+#include "views/ViewPanes.h"
 
 namespace kizamo {
 
@@ -53,6 +55,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     buildToolbar();
     buildViewArea();
     buildAddPanel();
+    panes_ = std::make_unique<ViewPanes>(doc, views_, session_.Colors, *c_.Picture6, *c_.Picture5);
 
     applyCaptionTable();
 
@@ -104,11 +107,14 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
         LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
     }
     fillMaterialLists();
+    connectViews();
     connectEditing();
     connectFile();
+    connectHover();
 
     setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());
 
+    views_.ScrollRedrawEnabled = true;
     redrawViews();
     c_.List1->setCurrentRow(0);
     const int material =
@@ -140,12 +146,6 @@ void MainView::setToolbarButtonsEnabled(bool enabled) {
     for (int i = 1; i <= 8; ++i) c_.Command2[i]->setEnabled(enabled);
 }
 
-// The first ranges, in millimetres, come from the views' sizes in twips.
-void MainView::setInitialScrollRanges() {
-    c_.DispSC->setRange(0, pixelsToTwips(c_.Picture5->width()));
-    c_.DispSCZ->setRange(0, pixelsToTwips(c_.Picture5->height()) / 2);
-    c_.DispSCY->setRange(0, pixelsToTwips(c_.Picture6->height()) / 2);
-}
 
 void MainView::runLayout() {
     MainLayoutInput input;
@@ -172,6 +172,8 @@ void MainView::runLayout() {
     Place(c_.Controls3D, l.Controls3D);
     Place(c_.Frame3, l.Frame3);
     Place(c_.HELP_Frame, l.HELP_Frame);
+    views_.Layout = layoutState_;
+    panes_->takeSizes();
     Place(c_.Command15, l.Command15);
     Place(c_.Command30, l.Command30);
     Place(c_.Command38, l.Command38);
@@ -244,8 +246,6 @@ void MainView::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// Filled in by the views: the grain bitmaps from the application folder.
-void MainView::loadGrainPictures() {}
 // Filled in by the 3D view: starting and ending its device.
 void MainView::start3DView() {}
 void MainView::shut3DView() {}
@@ -258,27 +258,18 @@ void MainView::showUndoDepth() {
     c_.Label32->setText(QString::number(doc_->UndoDepth));
     c_.Label32->repaint();
 }
-// Filled in by the views: full redraw, zoom and re-centring.
-void MainView::redrawViews() {}
-void MainView::applyZoom() {}
 // Filled in by the 3D view: drawing the scene at the area's new size.
 void MainView::render3DView() {}
-// Filled in by the navigation panel: the texts of message `number`.
-void MainView::showNavigationMessage(int) {}
-// Filled in by the views: the move ghosts of both views and the drag state.
-void MainView::hideMoveGhosts() {}
-void MainView::clearDragState() {}
-// Filled in by the views: the piece images of a slot that appears or goes away.
-void MainView::createPieceImages(int) {}
-void MainView::removePieceImages(int) {}
-// Filled in by the views: drawing the current piece without a full redraw.
-void MainView::drawCurrentPiece() {}
+void MainView::showNavigationMessage(int number) {
+    c_.HELP_Frame->msg_set(number);
+}
 // Filled in by the 3D view: rebuilding the scene from the pieces.
 void MainView::rebuildScene() {}
 
 // While the add panel is open the views ignore the mouse.
 void MainView::setViewsEnabled(bool enabled) {
-    for (QWidget* view : {c_.Picture5, c_.Picture6, c_.Picture1}) view->setEnabled(enabled);
+    for (QWidget* view : std::initializer_list<QWidget*>{c_.Picture5, c_.Picture6, c_.Picture1})
+        view->setEnabled(enabled);
 }
 
 }  // namespace kizamo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "dialogs/ChosenDrawing.h"
 #include "model/Document.h"
 #include "model/PieceList.h"
+#include "views/ViewState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,6 +31,10 @@ class QTimer;
 class QToolButton;
 
 namespace kizamo {
+
+class HelpPanel;
+class ViewPanes;
+class ViewWidget;
 
 // Every control of the window, by its name; arrays are indexed as on screen (Command2[1..8]).
 struct MainViewControls {
@@ -87,15 +93,15 @@ struct MainViewControls {
     QToolButton* help_btn = nullptr;
 
     // View area.
-    QFrame* Picture6 = nullptr;  // front view
-    QFrame* Picture5 = nullptr;  // top view
+    ViewWidget* Picture6 = nullptr;  // front view
+    ViewWidget* Picture5 = nullptr;  // top view
     QScrollBar* DispSC = nullptr;
     QScrollBar* DispSCY = nullptr;
     QScrollBar* DispSCZ = nullptr;
     QFrame* Picture1 = nullptr;  // 3D area
     QFrame* Controls3D = nullptr;
     QGroupBox* Frame3 = nullptr;
-    QGroupBox* HELP_Frame = nullptr;
+    HelpPanel* HELP_Frame = nullptr;
     QPushButton* Command15 = nullptr;
     QPushButton* Command30 = nullptr;
     QPushButton* Command31 = nullptr;
@@ -159,6 +165,7 @@ private:
     void buildAddPanel();
     void connectEditing();
     void connectFile();
+    bool lengthBoxEnter(QObject* watched, QEvent* event);
     void applyCaptionTable();
     void setInitialScrollRanges();
     void setToolbarButtonsEnabled(bool enabled);
@@ -167,20 +174,24 @@ private:
     // window's opening, layout and closing need it.
     void loadGrainPictures();
     bool readDrawingFile();
+    bool readDrawing(Document& target);
+    void showReadDrawing();
     void writePhotos();
     void fillFromCatalogue();
     void start3DView();
     void shut3DView();
     void pushUndoSnapshot();
     void redrawViews();
-    void applyZoom();
+    void applyZoom(bool toSelection = false);
+    void connectViews();
     void render3DView();
     void showNavigationMessage(int number);
+    void connectHover();
+    void pointerOver(QObject* control);
+    void setPieceListWide(bool wide);
     void runSaveCommand();
     void hideMoveGhosts();
     void clearDragState();
-    void createPieceImages(int piece);
-    void removePieceImages(int piece);
     void drawCurrentPiece();
     void rebuildScene();
     void setViewsEnabled(bool enabled);
@@ -196,11 +207,16 @@ private:
     Prompter& prompter_;
     std::unique_ptr<Document> doc_;
     MainViewControls c_;
+    ViewState views_;
+    // Both views' rasters are off-screen images held by their widgets (see ViewWidget): what is
+    // drawn between two full redraws stays there, as the drag markers need.
+    std::unique_ptr<ViewPanes> panes_;
     LayoutState layoutState_ = LayoutState::Standard;
     QTimer* Timer2 = nullptr;            // the backup, every six seconds
     bool backupInProgress_ = false;      // a backup message is open; the next tick waits
     std::array<QString, 3> photoFiles_;  // the photo files read with the drawing
     DrawingChooser chooseDrawing_;
+    QHash<QObject*, int> navigationNumbers_;  // the guide's message for each control
 };
 
 }  // namespace kizamo

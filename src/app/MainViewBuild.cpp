@@ -9,8 +9,10 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "app/HelpPanel.h"
 #include "app/MainView.h"
 #include "app/ToolGlyphs.h"
+#include "views/ViewWidget.h"
 #include "model/Units.h"
 
 namespace kizamo {
@@ -177,8 +179,8 @@ void MainView::buildViewArea() {
         frame->setPalette(palette);
         return frame;
     };
-    c_.Picture6 = surface("Picture6", QColor(128, 128, 128));
-    c_.Picture5 = surface("Picture5", QColor(128, 128, 128));
+    c_.Picture6 = new ViewWidget(ViewKind::Front, this);
+    c_.Picture5 = new ViewWidget(ViewKind::Top, this);
     c_.Picture1 = surface("Picture1", QColor(230, 230, 230));
     c_.Picture1->setFocusPolicy(Qt::ClickFocus);
     c_.Picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -193,12 +195,7 @@ void MainView::buildViewArea() {
     c_.Controls3D->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     c_.Frame3 = Make<QGroupBox>(this, "Frame3", 0, 0, 0, 0);
     c_.Frame3->setTitle(QStringLiteral("立体図の表示オプション"));
-    c_.HELP_Frame = Make<QGroupBox>(this, "HELP_Frame", 0, 0, 0, 0);
-    c_.HELP_Frame->setTitle(QStringLiteral("操作ナビ"));
-    c_.HELP_Frame->setAutoFillBackground(true);
-    QPalette help = c_.HELP_Frame->palette();
-    help.setColor(QPalette::Window, QColor(255, 255, 192));
-    c_.HELP_Frame->setPalette(help);
+    c_.HELP_Frame = new HelpPanel(this);
 
     const QString enlarge = QStringLiteral("拡大表示");
     c_.Command15 = MakeButton(this, "Command15", enlarge, 0, 0, 0, 0);

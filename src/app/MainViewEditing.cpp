@@ -51,18 +51,19 @@ void MainView::connectEditing() {
     connect(c_.Command2[4], &QToolButton::clicked, this, &MainView::stepBack);
 }
 
-bool MainView::eventFilter(QObject* watched, QEvent* event) {
-    if (IsPlainEnter(event)) {
-        if (watched == c_.Text1) {
-            confirmAddPiece();
-            return true;
-        }
-        if (watched == c_.Text2) {
-            applyLengthText();
-            return true;
-        }
+// Enter in the add panel's length box adds the piece; in the editing panel's box it sets the
+// length. True when the key was taken.
+bool MainView::lengthBoxEnter(QObject* watched, QEvent* event) {
+    if (!IsPlainEnter(event)) return false;
+    if (watched == c_.Text1) {
+        confirmAddPiece();
+        return true;
     }
-    return QDialog::eventFilter(watched, event);
+    if (watched == c_.Text2) {
+        applyLengthText();
+        return true;
+    }
+    return false;
 }
 
 void MainView::fillMaterialLists() {
@@ -110,7 +111,6 @@ void MainView::confirmAddPiece() {
     showUndoDepth();
     setViewsEnabled(true);
     const int n = doc.PieceCount;
-    createPieceImages(n);
     appendPieceLine(n, LengthField::Padded);
     doc.ListEventsEnabled = true;
     clearDragState();
@@ -187,9 +187,13 @@ void MainView::applyLengthText() {
     afterLengthChange();
 }
 
+// The box and the pieces change independently: the box keeps its own number plus the step even
+// where no piece could follow, so it is set again after the redraw has written the length.
 void MainView::stepLength(double step) {
-    c_.Text2->setText(StepLength(*doc_, c_.Text2->text(), step));
+    const QString stepped = StepLength(*doc_, c_.Text2->text(), step);
+    c_.Text2->setText(stepped);
     afterLengthChange();
+    c_.Text2->setText(stepped);
 }
 
 void MainView::lengthWithCalculator() {
@@ -212,10 +216,7 @@ void MainView::rotatePiece() {
 
 void MainView::stepBack() {
     hideMoveGhosts();
-    const StepBackResult result = StepBack(*doc_);
-    if (!result) return;
-    for (int n = result.oldPieceCount + 1; n <= result.newPieceCount; ++n) createPieceImages(n);
-    for (int n = result.newPieceCount + 1; n <= result.oldPieceCount; ++n) removePieceImages(n);
+    if (!StepBack(*doc_)) return;
     clearDragState();
     redrawViews();
     shut3DView();

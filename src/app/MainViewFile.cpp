@@ -98,32 +98,33 @@ void MainView::writePhotos() {
 }
 
 bool MainView::readDrawingFile() {
-    Document& doc = *doc_;
-    if (doc.FileName.isEmpty()) return false;
-    c_.List1->clear();
-    doc.ListEventsEnabled = false;
-    if (!doc.ChosenFileName.endsWith(QStringLiteral(".dtf")))
-        doc.ChosenFileName += QStringLiteral(".dtf");
+    if (!readDrawing(*doc_)) return false;
+    showReadDrawing();
+    return true;
+}
 
-    for (int n = 1; n <= doc.PieceCount; ++n) removePieceImages(n);
+// Reads the drawing `target` names from the drawing folder; a file that cannot be read is told
+// and leaves `target` as it was.
+bool MainView::readDrawing(Document& target) {
+    if (target.FileName.isEmpty()) return false;
+    if (!target.ChosenFileName.endsWith(QStringLiteral(".dtf")))
+        target.ChosenFileName += QStringLiteral(".dtf");
     const DrawingReadResult result =
-        ReadDrawingFile(session_.DrawingFolder + QLatin1Char('/') + doc.FileName, doc);
-    doc.ListEventsEnabled = true;
-    if (!result.ok) {
-        prompter_.message(result.message);
-        return false;
-    }
-    for (int n = 1; n <= doc.PieceCount; ++n) createPieceImages(n);
-    rebuildPieceList();
+        ReadDrawingFile(session_.DrawingFolder + QLatin1Char('/') + target.FileName, target);
+    if (!result.ok) prompter_.message(result.message);
+    return result.ok;
+}
 
+// The piece list and the photos of the drawing just read.
+void MainView::showReadDrawing() {
+    Document& doc = *doc_;
+    rebuildPieceList();
     for (int k = 0; k < 3; ++k) {
         photoFiles_[static_cast<size_t>(k)] = FindPhotoFile(session_.DrawingFolder, doc.Title(), k);
         doc.PhotoTaken[static_cast<size_t>(k)] = !photoFiles_[static_cast<size_t>(k)].isEmpty();
     }
-    return true;
 }
 
-// Emptying the boxes must not run their handlers: they would hand a material to the pieces.
 void MainView::fillFromCatalogue() {
     const QSignalBlocker block1(c_.Combo1);
     const QSignalBlocker block2(c_.Combo2);
@@ -147,13 +148,12 @@ void MainView::loadButton() {
     loaded->FileName = loaded->ChosenFileName = chosen->fileName;
     const QString previousFolder = session_.DrawingFolder;
     session_.DrawingFolder = chosen->folder;
-    std::swap(doc_, loaded);
-    if (!readDrawingFile()) {
-        std::swap(doc_, loaded);
+    if (!readDrawing(*loaded)) {
         session_.DrawingFolder = previousFolder;
-        rebuildPieceList();
         return;
     }
+    *doc_ = *loaded;
+    showReadDrawing();
     shut3DView();
     Document& doc = *doc_;
     if (doc.CatalogueCount == 0)

@@ -9,6 +9,7 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/StartRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReleaseNotes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NavigationMessages.cpp
 )
 list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CaptionApply.cpp
@@ -17,6 +18,9 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainViewBuild.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewEditing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewHover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewViews.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HelpPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReleaseNotesDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplashWindow.cpp

@@ -1,0 +1,37 @@
+// The operation guide "操作ナビ": a drawn mouse and what its buttons do over the control under
+// the pointer.
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+
+namespace kizamo {
+
+class HelpPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit HelpPanel(QWidget* parent = nullptr);
+
+    // Shows message `number`; a number the guide does not know changes nothing.
+    void msg_set(int number);
+
+    // The three texts as shown, lines separated by "\n".
+    QString bottomText() const;
+    QString leftText() const;
+    QString rightText() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* f_;  // "左クリック"
+    QLabel* Label25_;  // "右クリック"
+    QLabel* Label24_;  // "マウス"
+    QWidget* mouse_;
+    QLabel* helptext0_;
+    QLabel* Helptext1_;
+    QLabel* helptext2_;
+};
+
+}  // namespace kizamo

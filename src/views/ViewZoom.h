@@ -1,0 +1,36 @@
+// Zoom, scrolling and the grid-size box of the front and top views.
+#pragma once
+
+#include <QString>
+
+#include "views/ViewRedraw.h"
+
+namespace kizamo {
+
+// The views' drawing areas in twips, as the layout made them. The visible extents follow at the
+// scale the views are drawn at; the next ApplyZoom re-centres them.
+void SetViewSizes(ViewState& state, double frontWidth, double frontHeight, double topWidth,
+                  double topHeight);
+
+// The scroll ranges the window opens with, from the views' sizes: DispSC 0..the top view's
+// width, DispSCZ 0..half its height, DispSCY 0..half the front view's height (in twips, read as
+// millimetres).
+void SetInitialScrollRanges(ViewState& state);
+
+// Takes the zoom from ZoomPosition and the grid size from GridText, rescales both views, sets the
+// scroll ranges from the pieces' bounds and scrolls the views onto the view centre (onto the
+// current piece first when `toSelection`, the button "選択位置へ"), then redraws. Returns true
+// when it got that far and the 3D scene is due to be rebuilt and rendered; false when a grid size
+// below 10 stopped it before anything changed on the screen.
+bool ApplyZoom(ViewContext& views, bool toSelection);
+
+enum class ViewScrollBar { DispSC, DispSCY, DispSCZ };
+
+// A change or thumb drag of one of the views' scroll bars; true when it redrew.
+bool OnViewScroll(ViewContext& views, ViewScrollBar bar, int value);
+
+// An item chosen from the grid-size box (`edited` false) or its text edited (`edited` true).
+// True when it redrew; a size below 10 is kept for snapping but not drawn.
+bool OnGridSizeText(ViewContext& views, const QString& text, bool edited);
+
+}  // namespace kizamo
