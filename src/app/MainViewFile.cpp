@@ -12,6 +12,7 @@
 
 #include "app/MainView.h"
 #include "app/ProductInfo.h"
+#include "dialogs/DrawingChooser.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
 #include "model/Settings.h"
@@ -30,6 +31,7 @@ constexpr int BackupIntervalMs = 6000;
 }  // namespace
 
 void MainView::connectFile() {
+    chooseDrawing_ = [this] { return ChooseDrawing(this, session_, prompter_); };
     connect(c_.save_btn, &QToolButton::clicked, this, &MainView::saveButton);
     connect(c_.load_btn, &QToolButton::clicked, this, &MainView::loadButton);
     Timer2 = new QTimer(this);
@@ -136,6 +138,9 @@ void MainView::fillFromCatalogue() {
 
 void MainView::loadButton() {
     if (!chooseDrawing_) return;
+    // The chooser makes its folder the drawing folder; a drawing that cannot be read gives the
+    // current drawing its own folder back.
+    const QString previousFolder = session_.DrawingFolder;
     const std::optional<ChosenDrawing> chosen = chooseDrawing_();
     if (!chosen || chosen->fileName.isEmpty()) return;
 
@@ -146,7 +151,6 @@ void MainView::loadButton() {
     loaded->SunpoCount = 0;
     loaded->PhotoTaken = {};
     loaded->FileName = loaded->ChosenFileName = chosen->fileName;
-    const QString previousFolder = session_.DrawingFolder;
     session_.DrawingFolder = chosen->folder;
     if (!readDrawing(*loaded)) {
         session_.DrawingFolder = previousFolder;

@@ -22,11 +22,27 @@ constexpr int WideListTwips = 3000;
 
 void MainView::connectHover() {
     const std::pair<QObject*, int> numbers[] = {
-        {c_.Picture6, 3},     {c_.Picture5, 4},     {c_.Picture1, 5},     {c_.List1, 6},
-        {c_.Command26, 7},    {c_.Command2[3], 8},  {c_.Command2[1], 9},  {c_.Command2[2], 10},
-        {c_.Command2[4], 11}, {c_.Command2[5], 12}, {c_.Command2[6], 13}, {c_.Label16, 14},
-        {c_.save_btn, 15},    {c_.load_btn, 16},    {c_.Command11, 18},   {c_.Command14, 19},
-        {c_.Command10, 20},   {c_.help_btn, 21},    {c_.Command13, 22},
+        {c_.Picture6, 3},
+        {c_.Picture5, 4},
+        {c_.Picture6->pieceImage(), 2},
+        {c_.Picture5->pieceImage(), 2},
+        {c_.Picture1, 5},
+        {c_.List1, 6},
+        {c_.Command26, 7},
+        {c_.Command2[3], 8},
+        {c_.Command2[1], 9},
+        {c_.Command2[2], 10},
+        {c_.Command2[4], 11},
+        {c_.Command2[5], 12},
+        {c_.Command2[6], 13},
+        {c_.Label16, 14},
+        {c_.save_btn, 15},
+        {c_.load_btn, 16},
+        {c_.Command11, 18},
+        {c_.Command14, 19},
+        {c_.Command10, 20},
+        {c_.help_btn, 21},
+        {c_.Command13, 22},
     };
     for (const auto& [control, number] : numbers) {
         navigationNumbers_.insert(control, number);

@@ -16,6 +16,7 @@
 #include "app/ProductInfo.h"
 #include "app/SessionSetup.h"
 #include "app/StartRules.h"
+#include "dialogs/DrawingChooser.h"
 
 namespace kizamo {
 
@@ -78,6 +79,10 @@ StartMenu::StartMenu(Session& session, Prompter& prompter, QWidget* parent)
         }
         view.setWindowState(view.windowState() | Qt::WindowMaximized);
         view.exec();
+    };
+    chooseDrawing_ = [this] {
+        const auto chosen = ChooseDrawing(this, session_, prompter_);
+        return chosen ? chosen->fileName : QString();
     };
     endProgram_ = [] { QCoreApplication::exit(0); };
 }

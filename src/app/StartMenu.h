@@ -23,8 +23,9 @@ public:
     // Settings, colour table and the backup question. Run once, before the menu is shown.
     void load();
 
-    // The defaults open the main window modally and maximised, show no chooser and no colour
-    // dialog yet, and end the program; tests put their own in.
+    // The defaults open the main window modally and maximised, show the drawing chooser (which
+    // also sets the session's DrawingFolder), show no colour dialog yet, and end the program;
+    // tests put their own in.
     void setMainViewOpener(MainViewOpener opener) { openMainView_ = std::move(opener); }
     void setDrawingChooser(DrawingChooser chooser) { chooseDrawing_ = std::move(chooser); }
     void setColorTableOpener(std::function<void()> opener) { openColorTable_ = std::move(opener); }

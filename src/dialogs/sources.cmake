@@ -1,3 +1,8 @@
 # Files of dialogs: logic (no widgets) and windows.
-list(APPEND KIZAMO_LOGIC_SOURCES)
-list(APPEND KIZAMO_WINDOW_SOURCES)
+list(APPEND KIZAMO_LOGIC_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ThumbnailLayout.cpp
+)
+list(APPEND KIZAMO_WINDOW_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingChooser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ThumbnailButton.cpp
+)

@@ -171,15 +171,23 @@ TEST_F(FileWidgetTest, LoadButtonReplacesTheDrawingOrKeepsItWhenTheFileIsBroken)
     open("机.dtf", StartKind::NewDrawing);
     addPiece("700");
 
-    ChosenDrawing choice{"壊れ.dtf", session.DrawingFolder};
-    view->setDrawingChooser([&] { return std::optional<ChosenDrawing>(choice); });
+    QDir().mkpath(dir.filePath("other"));
+    QFile::copy(inFolder("壊れ.dtf"), dir.filePath("other/壊れ.dtf"));
+    const QString drawingFolder = session.DrawingFolder;
+    ChosenDrawing choice{"壊れ.dtf", dir.filePath("other")};
+    // Like the real chooser, the choice makes its folder the drawing folder.
+    view->setDrawingChooser([&] {
+        session.DrawingFolder = choice.folder;
+        return std::optional<ChosenDrawing>(choice);
+    });
     prompter.answers = {Answer::Ok};
     click("load_btn");
     EXPECT_EQ(prompter.messages.size(), 1);
     EXPECT_EQ(view->document().FileName, "机.dtf");
+    EXPECT_EQ(session.DrawingFolder, drawingFolder);
     EXPECT_EQ(listLines(), QStringList{"1{ 2×4 } L= 700"});
 
-    choice.fileName = "棚.dtf";
+    choice = {"棚.dtf", drawingFolder};
     click("load_btn");
     EXPECT_EQ(view->document().FileName, "棚.dtf");
     EXPECT_EQ(get<QLabel>("Title")->text(), "棚");

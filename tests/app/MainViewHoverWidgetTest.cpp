@@ -10,6 +10,7 @@
 
 #include "app/HelpPanel.h"
 #include "app/MainView.h"
+#include "views/ViewWidget.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace kizamo;
@@ -55,6 +56,15 @@ TEST_F(HoverWidgetTest, EachControlShowsItsMessageAndOthersKeepTheLastOne) {
 
     enter("Command2(3)");
     EXPECT_EQ(panel->leftText(), "[クリック]するごとに、木の向きが変わります。");
+}
+
+TEST_F(HoverWidgetTest, ThePieceImageReplacesTheViewsMessage) {
+    enter("Picture5");
+    QEvent event(QEvent::Enter);
+    QCoreApplication::sendEvent(view->findChild<QWidget*>("Picture5")->findChild<GrainImage*>(),
+                                &event);
+    EXPECT_EQ(panel->bottomText(), "");  // message 2 has no bottom line
+    EXPECT_EQ(panel->rightText(), "[右クリック]は使えません。");
 }
 
 TEST_F(HoverWidgetTest, PieceListWidensAndTheViewsNarrowItAgain) {
