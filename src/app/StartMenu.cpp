@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,6 +130,12 @@ void StartMenu::openEarlierDrawing() {
     const QString fileName = chooseDrawing_();
     if (fileName.isEmpty()) return;
     runMainView({fileName, fileName, StartKind::OpenDrawing});
+}
+
+void StartMenu::openDrawingFile(const QString& path) {
+    const QFileInfo file(path);
+    session_.DrawingFolder = file.absolutePath();
+    runMainView({file.fileName(), file.fileName(), StartKind::OpenDrawing});
 }
 
 void StartMenu::openColorTable() {

@@ -32,6 +32,9 @@ public:
     void setProgramEnd(std::function<void()> end) { endProgram_ = std::move(end); }
 
     void newDrawing();
+    // Opens the drawing at `path` in the main window; its folder is the drawing folder for this
+    // run.
+    void openDrawingFile(const QString& path);
     void openEarlierDrawing();
     void openColorTable();
     void endProgram();

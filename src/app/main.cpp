@@ -3,7 +3,11 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -16,6 +20,7 @@
 #include "app/StartMenu.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingListing.h"
+#include "model/Settings.h"
 
 using namespace kizamo;
 
@@ -57,6 +62,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(ProductTitle());
     QApplication::setApplicationVersion(VersionText());
     QApplication::setFont(QFont(InterfaceFontFamily(), InterfaceFontPointSize));
+    // The whole interface is Japanese, the system's own dialogs (file dialog, buttons) too.
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtJapanese);
     // The start menu ends the program itself; closing the splash must not.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -74,6 +84,8 @@ int main(int argc, char** argv) {
     parser.addOption(folderOption);
     parser.addOption(versionOption);
     parser.addOption(listOption);
+    parser.addPositionalArgument(QStringLiteral("drawing"), QStringLiteral("開く図面 (.dtf)"),
+                                 QStringLiteral("[PATH.dtf]"));
     parser.process(app);
 
     std::optional<QString> explicitFolder;
@@ -96,11 +108,23 @@ int main(int argc, char** argv) {
     session.AppFolder = choice.folder;
 
     std::unique_ptr<StartMenu> menu;
-    SplashWindow splash(session, [&] {
+    const auto showMenu = [&] {
         menu = std::make_unique<StartMenu>(session, prompter);
         menu->load();
         menu->show();
-    });
+    };
+
+    // A drawing named on the command line (a file manager opening a .dtf) opens at once in the
+    // main window; the start menu stays behind it as after any drawing.
+    if (const QStringList drawings = parser.positionalArguments(); !drawings.isEmpty()) {
+        ReadCaptionTable(session.AppFolder, session.Captions);
+        showMenu();
+        QTimer::singleShot(0, menu.get(),
+                           [&, path = drawings.first()] { menu->openDrawingFile(path); });
+        return app.exec();
+    }
+
+    SplashWindow splash(session, showMenu);
     splash.show();
     return app.exec();
 }

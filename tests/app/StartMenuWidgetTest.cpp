@@ -169,6 +169,17 @@ TEST_F(StartMenuWidgetTest, EarlierDrawingOpensWithStartModeTwo) {
     EXPECT_EQ(opened[0].StartMode, StartKind::OpenDrawing);
 }
 
+TEST_F(StartMenuWidgetTest, DrawingFromTheCommandLineOpensInItsOwnFolder) {
+    auto menu = makeMenu();
+    session.DrawingFolder = dir.filePath("DATA");
+    menu->openDrawingFile(dir.filePath("作品/本棚.dtf"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].FileName, "本棚.dtf");
+    EXPECT_EQ(opened[0].ChosenFileName, "本棚.dtf");
+    EXPECT_EQ(opened[0].StartMode, StartKind::OpenDrawing);
+    EXPECT_EQ(session.DrawingFolder, dir.filePath("作品"));
+}
+
 TEST_F(StartMenuWidgetTest, CaptionTableReplacesTheButtonTexts) {
     test::WriteCaptionTable(dir.path(), "EN");
     ReadCaptionTable(dir.path(), session.Captions);
