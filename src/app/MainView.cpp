@@ -110,6 +110,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectViews();
     connectEditing();
     connectFile();
+    connectPieceList();
     connectHover();
 
     setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());

@@ -138,6 +138,12 @@ public:
     void stepBack();
     // Fills the piece list from the pieces: one line each, its check mark the piece's Visible.
     void rebuildPieceList();
+    // The piece list's own commands and the toolbar's copy, delete and select-all.
+    void selectPieceFromList(int line);
+    void setPieceVisible(int line);
+    void copyPieceInPlace();
+    void deleteSelectedPieces();
+    void selectAllPieces();
 
     // The drawing file: "保管", the save command, the load button and the six-second backup.
     void saveButton();
@@ -165,6 +171,7 @@ private:
     void buildAddPanel();
     void connectEditing();
     void connectFile();
+    void connectPieceList();
     bool lengthBoxEnter(QObject* watched, QEvent* event);
     void applyCaptionTable();
     void setInitialScrollRanges();

@@ -19,6 +19,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainViewEditing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewHover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewViews.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HelpPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.cpp
