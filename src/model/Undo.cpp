@@ -48,19 +48,19 @@ void PushUndoSnapshot(Document& doc) {
     store.UndoCurrentPiece[doc.UndoDepth] = doc.CurrentPiece;
 }
 
-StepBackResult StepBack(Document& doc) {
+bool StepBack(Document& doc) {
     doc.UndoDepth = std::clamp(doc.UndoDepth, 0, MaxUndoLevels);
-    if (doc.UndoDepth < 1) return {};
+    if (doc.UndoDepth < 1) return false;
 
     const UndoStore& store = doc.Undo;
-    StepBackResult result{true, doc.PieceCount, store.UndoPieceCount[doc.UndoDepth]};
+    const int count = store.UndoPieceCount[doc.UndoDepth];
     const auto& level = store.UndoLevels[doc.UndoDepth];
-    std::copy(level.begin() + 1, level.begin() + 1 + result.newPieceCount, doc.Pieces.begin() + 1);
-    doc.PieceCount = result.newPieceCount;
+    std::copy(level.begin() + 1, level.begin() + 1 + count, doc.Pieces.begin() + 1);
+    doc.PieceCount = count;
     doc.CurrentPiece = store.UndoCurrentPiece[doc.UndoDepth];
     doc.ListEventsEnabled = true;
     doc.UndoDepth -= 1;
-    return result;
+    return true;
 }
 
 }  // namespace kizamo

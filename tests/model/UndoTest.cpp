@@ -49,8 +49,7 @@ TEST_F(UndoFixture, KeepsTwentyStepsAndTheTwentyFirstDoesNothing) {
     EXPECT_EQ(doc->UndoDepth, 20);
 
     for (int step = 1; step <= 20; ++step) {
-        StepBackResult r = StepBack(*doc);
-        ASSERT_TRUE(r);
+        ASSERT_TRUE(StepBack(*doc));
         // Step k restores the state before change 26-k: the length change 25-k left behind.
         EXPECT_EQ(doc->Pieces[1].Length, 1000 + 25 - step);
         EXPECT_EQ(doc->UndoDepth, 20 - step);
@@ -117,10 +116,7 @@ TEST_F(UndoFixture, SteppingBackPastTheFirstPieceGivesTheEmptyDrawing) {
     AddPiece(1800);
     EXPECT_EQ(doc->UndoDepth, 2);
 
-    StepBackResult r = StepBack(*doc);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r.oldPieceCount, 1);
-    EXPECT_EQ(r.newPieceCount, 0);
+    ASSERT_TRUE(StepBack(*doc));
     EXPECT_EQ(doc->PieceCount, 0);
     EXPECT_EQ(doc->CurrentPiece, 0);
     EXPECT_TRUE(doc->ListEventsEnabled);
@@ -141,10 +137,7 @@ TEST_F(UndoFixture, DeletedPiecesComeBackInTheirSlots) {
     ASSERT_EQ(doc->PieceCount, 2);
     ASSERT_EQ(doc->Pieces[2].Length, 500);
 
-    StepBackResult r = StepBack(*doc);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r.oldPieceCount, 2);
-    EXPECT_EQ(r.newPieceCount, 5);
+    ASSERT_TRUE(StepBack(*doc));
     EXPECT_EQ(doc->PieceCount, 5);
     EXPECT_EQ(doc->CurrentPiece, 4);
     EXPECT_TRUE(doc->ListEventsEnabled);
