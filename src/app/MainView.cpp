@@ -111,6 +111,8 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectEditing();
     connectFile();
     connectPieceList();
+    connectDrag();
+    connectViewInput();
     connectHover();
 
     setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());
@@ -169,6 +171,7 @@ void MainView::runLayout() {
     c_.DispSCY->setValue(c_.DispSCY->minimum());
     c_.Rireki_btn->move(c_.Rireki_btn->x(), twipsToPixels(l.HistoryButtonTop));
     c_.Command10->move(c_.Command10->x(), c_.Rireki_btn->geometry().bottom() + 9);
+    c_.xy->move(c_.xy->x(), c_.Command10->geometry().bottom() + 6);
     Place(c_.Picture1, l.Picture1);
     Place(c_.Controls3D, l.Controls3D);
     Place(c_.Frame3, l.Frame3);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointF>
 #include <array>
 #include <functional>
 #include <memory>
@@ -67,6 +68,7 @@ struct MainViewControls {
     QListWidget* List1 = nullptr;
     QPushButton* Rireki_btn = nullptr;
     QPushButton* Command10 = nullptr;
+    QLabel* xy = nullptr;  // the pointer's position or the zone under it, while dragging
     QComboBox* Combo2 = nullptr;  // never shown
 
     // The add panel "木の追加", hidden until Command26 opens it.
@@ -172,6 +174,14 @@ private:
     void connectEditing();
     void connectFile();
     void connectPieceList();
+    void connectDrag();
+    void connectViewInput();
+    bool viewInput(QObject* watched, QEvent* event);
+    bool viewKey(ViewKind kind, const QKeyEvent* key);
+    int imagePiece(ViewKind kind) const;
+    void pieceMoved(ViewWidget& view, ViewKind kind, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers modifiers, QPointF twips);
+    void pieceReleased(ViewWidget& view, ViewKind kind, Qt::MouseButton button);
     bool lengthBoxEnter(QObject* watched, QEvent* event);
     void applyCaptionTable();
     void setInitialScrollRanges();

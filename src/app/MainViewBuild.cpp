@@ -119,6 +119,7 @@ void MainView::buildLeftPanel() {
         Make<QListWidget>(this, "List1", x, twipsToPixels(list.Top), w, twipsToPixels(list.Height));
     c_.Rireki_btn = MakeButton(this, "Rireki_btn", QStringLiteral("更新履歴"), x, 0, w, 24);
     c_.Command10 = MakeButton(this, "Command10", QStringLiteral("メニューへ戻る"), x, 0, w, 28);
+    c_.xy = MakeLabel(this, "xy", QString(), x, 0, w, 18);
 
     c_.Combo2 = Make<QComboBox>(this, "Combo2", 0, 0, 0, 0);
     c_.Combo2->hide();

@@ -56,6 +56,7 @@ void MainView::connectHover() {
 
 bool MainView::eventFilter(QObject* watched, QEvent* event) {
     if (lengthBoxEnter(watched, event)) return true;
+    if (viewInput(watched, event)) return true;
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
         pointerOver(watched == c_.List1->viewport() ? c_.List1 : watched);
     if (event->type() == QEvent::FocusOut && watched == c_.List1) setPieceListWide(false);

@@ -66,9 +66,10 @@ void MainView::drawCurrentPiece() {
     panes_->run([](ViewContext& v) { DrawPiece(v, false); });
 }
 
-// The ghosts themselves come with dragging; the state they leave is cleared here.
 void MainView::hideMoveGhosts() {
-    views_.TopMoveGhostShown = false;
+    views_.setGhostShown(ViewKind::Top, false);
+    views_.setGhostShown(ViewKind::Front, false);
+    panes_->show();
 }
 
 void MainView::clearDragState() {

@@ -18,7 +18,9 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainViewBuild.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewEditing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewDrag.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewHover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewKeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewViews.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HelpPanel.cpp

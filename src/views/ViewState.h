@@ -6,6 +6,8 @@
 #include <array>
 
 #include "app/MainLayout.h"
+#include "views/DragState.h"
+#include "views/ViewIndicators.h"
 
 namespace kizamo {
 
@@ -70,6 +72,7 @@ struct ViewState {
     bool ScrollRedrawEnabled = false;  // scroll-bar events redraw only once the window is open
     int DragZone = 0;  // 0 none, 1 right end, 2 left end, 3 lower end, 4 upper end, 5 middle
     bool TopMoveGhostShown = false;  // the top view's move ghost
+    DragState Drag;                  // the drag of the current piece in either view
     LayoutState Layout = LayoutState::Standard;
     bool ColourCoded = false;  // "色分表示": outlines take their part number's colour
 
@@ -81,7 +84,22 @@ struct ViewState {
     QString LengthText;
     bool LengthTextWritten = false;
 
+    GuideLines Guides;              // guide lines and their labels (keys, measuring cross)
+    OverallSizeMarks OverallSizes;  // placed by ShowOverallSizes after every full redraw
+
     ViewPane& pane(ViewKind kind) { return kind == ViewKind::Front ? Front : Top; }
+    DragOverlays& dragOverlays(ViewKind kind) {
+        return kind == ViewKind::Front ? Drag.Front : Drag.Top;
+    }
+    const DragOverlays& dragOverlays(ViewKind kind) const {
+        return kind == ViewKind::Front ? Drag.Front : Drag.Top;
+    }
+    bool ghostShown(ViewKind kind) const {
+        return kind == ViewKind::Front ? Drag.FrontGhostShown : TopMoveGhostShown;
+    }
+    void setGhostShown(ViewKind kind, bool shown) {
+        (kind == ViewKind::Front ? Drag.FrontGhostShown : TopMoveGhostShown) = shown;
+    }
     const ViewPane& pane(ViewKind kind) const { return kind == ViewKind::Front ? Front : Top; }
     // The vertical scroll offset of a view: Y for the front view, Z for the top view.
     int verticalScroll(ViewKind kind) const { return kind == ViewKind::Front ? ScrollY : ScrollZ; }

@@ -1,10 +1,14 @@
 // Shows a view's raster and places the grain image and the title where the view routines put them.
 #include "views/ViewWidget.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include "model/Settings.h"
+#include "model/Units.h"
+#include "views/IndicatorLayer.h"
 #include "views/ViewGeometry.h"
 
 namespace kizamo {
@@ -19,7 +23,59 @@ QImage readPicture(const QString& path) {
     return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
 }
 
+QPointF twipsOf(const QMouseEvent* event) {
+    return event->position() * TwipsPerPixel;
+}
+
+QLabel* overlayLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
 }  // namespace
+
+QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor) {
+    const char* file = nullptr;
+    Qt::CursorShape fallback = Qt::SizeAllCursor;
+    switch (cursor) {
+        case DragCursor::Right:
+            file = "migiC.ico";
+            fallback = Qt::SizeHorCursor;
+            break;
+        case DragCursor::Left:
+            file = "hidariC.ico";
+            fallback = Qt::SizeHorCursor;
+            break;
+        case DragCursor::Down:
+            file = "shitac.ico";
+            fallback = Qt::SizeVerCursor;
+            break;
+        case DragCursor::Up:
+            file = "ueC.ico";
+            fallback = Qt::SizeVerCursor;
+            break;
+        case DragCursor::None:
+        case DragCursor::Move:
+            return QCursor(Qt::SizeAllCursor);
+    }
+    const QPixmap picture(AppFilePath(appFolder, QString::fromLatin1(file)));
+    if (picture.isNull()) return QCursor(fallback);
+    return QCursor(picture, picture.width() / 2, picture.height() / 2);
+}
+
+DragButton DragButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return DragButton::Left;
+        case Qt::RightButton:
+            return DragButton::Right;
+        default:
+            return DragButton::Other;
+    }
+}
 
 const QImage& GrainPictures::of(GrainBitmap bitmap) const {
     static const QImage none;
@@ -45,6 +101,46 @@ GrainPictures LoadGrainPictures(const QString& appFolder) {
 GrainImage::GrainImage(QWidget* parent) : QWidget(parent) {
     // Until dragging picks a cursor by zone, the image says the piece can be moved.
     setCursor(Qt::SizeAllCursor);
+    // The zone under the pointer is chosen while no button is held.
+    setMouseTracking(true);
+}
+
+void GrainImage::setPictureHidden(bool hidden) {
+    if (hidden == pictureHidden_) return;
+    pictureHidden_ = hidden;
+    update();
+}
+
+void GrainImage::mousePressEvent(QMouseEvent* event) {
+    buttonHeld_ = true;
+    emit pressed(event->button(), event->modifiers(), twipsOf(event));
+}
+
+void GrainImage::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event->buttons(), event->modifiers(), twipsOf(event));
+}
+
+void GrainImage::mouseReleaseEvent(QMouseEvent* event) {
+    buttonHeld_ = event->buttons() != Qt::NoButton;
+    emit released(event->button(), event->modifiers(), twipsOf(event));
+}
+
+GhostShape::GhostShape(QColor border, QWidget* parent) : QWidget(parent), border_(border) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void GhostShape::setFill(QColor fill) {
+    if (fill == fill_) return;
+    fill_ = fill;
+    update();
+}
+
+void GhostShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), fill_);
+    painter.setPen(border_);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void GrainImage::setPicture(const QImage& picture) {
@@ -54,7 +150,7 @@ void GrainImage::setPicture(const QImage& picture) {
 }
 
 void GrainImage::paintEvent(QPaintEvent* event) {
-    if (picture_.isNull()) return;
+    if (picture_.isNull() || pictureHidden_) return;
     QPainter painter(this);
     painter.setClipRect(event->rect());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -71,7 +167,27 @@ ViewWidget::ViewWidget(ViewKind kind, QWidget* parent) : QWidget(parent), kind_(
     image_->setObjectName(kind == ViewKind::Front ? QStringLiteral("PieceImage_F")
                                                   : QStringLiteral("PieceImage_T"));
     image_->hide();
+    connect(image_, &GrainImage::pressed, this, &ViewWidget::piecePressed);
+    connect(image_, &GrainImage::moved, this, &ViewWidget::pieceMoved);
+    connect(image_, &GrainImage::released, this, &ViewWidget::pieceReleased);
 
+    const bool front = kind == ViewKind::Front;
+    ghost_ = new GhostShape(front ? QColor(0, 0, 128) : QColor(Qt::black), this);
+    ghost_->setObjectName(front ? QStringLiteral("WRK_SHP_Y") : QStringLiteral("WRK_SHP"));
+    moveLabel_ =
+        overlayLabel(front ? QStringLiteral("Ido_lbl_F") : QStringLiteral("Ido_lbl_T"), this);
+    QPalette white = moveLabel_->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    moveLabel_->setPalette(white);
+    lengthLabel_ =
+        overlayLabel(front ? QStringLiteral("LBL_LEN") : QStringLiteral("LBL_LEN_T"), this);
+    lengthLabel_->setAutoFillBackground(true);
+    QPalette note = lengthLabel_->palette();
+    note.setColor(QPalette::Window, QColor(255, 255, 225));
+    note.setColor(QPalette::WindowText, Qt::black);
+    lengthLabel_->setPalette(note);
+
+    indicators_ = new IndicatorLayer(kind, this);
     title_ = new QLabel(this);
     title_->setObjectName(kind == ViewKind::Front ? QStringLiteral("Title_F")
                                                   : QStringLiteral("Title_T"));
@@ -128,18 +244,68 @@ void ViewWidget::showState(const ViewState& state) {
         const int bottom = PainterCanvas::toPixel(image.TopTwips + image.HeightTwips);
         image_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
         image_->setPicture(pictures_.of(image.Bitmap));
+        image_->setPictureHidden(false);
         image_->show();
+    } else if (image_->buttonHeld() && image_->isVisible()) {
+        image_->setPictureHidden(true);
     } else {
         image_->hide();
     }
+    showDragOverlays(state);
 
     if (title_->text() != pane.Title) {
         title_->setText(pane.Title);
         title_->adjustSize();
     }
     title_->move(PainterCanvas::toPixel(pane.TitleLeftTwips), 0);
+    indicators_->showFrom(state);
     title_->raise();
     update();
+}
+
+void ViewWidget::showDragOverlays(const ViewState& state) {
+    const DragOverlays& drag = state.dragOverlays(kind_);
+    const auto pixelAt = [&](double h, double v) {
+        const CanvasPoint at = ToTwips(state, kind_, h, v);
+        return QPoint(PainterCanvas::toPixel(at.x), PainterCanvas::toPixel(at.y));
+    };
+    if (state.ghostShown(kind_)) {
+        const GhostRectangle& g = drag.GhostRect;
+        // Stretched to the right or below its start, a ghost is still drawn between its corners.
+        const QPoint a = pixelAt(g.Left, g.Top);
+        const QPoint b = pixelAt(double(g.Left) + g.Width, double(g.Top) + g.Height);
+        ghost_->setGeometry(QRect(a, b).normalized());
+        ghost_->setFill(colourOf(drag.GhostColour));
+        ghost_->show();
+        ghost_->raise();
+    } else {
+        ghost_->hide();
+    }
+    const auto place = [&](QLabel* label, const QString& text, double h, double v, bool shown) {
+        if (!shown) {
+            label->hide();
+            return;
+        }
+        if (label->text() != text) {
+            label->setText(text);
+            label->adjustSize();
+        }
+        label->move(pixelAt(h, v));
+        label->show();
+        label->raise();
+    };
+    place(moveLabel_, drag.MoveLabel, drag.MoveLabelLeft, drag.MoveLabelTop, drag.MoveLabelShown);
+    place(lengthLabel_, drag.LengthLabel, drag.LengthLabelLeft, drag.LengthLabelTop,
+          drag.LengthLabelShown);
+}
+
+void ViewWidget::setDragCursor(DragCursor cursor) {
+    if (cursor == DragCursor::None) return;
+    image_->setCursor(DragZoneCursor(cursorFolder_, cursor));
+}
+
+void ViewWidget::restoreDefaultCursor() {
+    image_->setCursor(Qt::SizeAllCursor);
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event) {
