@@ -123,7 +123,7 @@ TEST(RecordReader, BrokenInputEndsInAFaultThatSticks) {
 
 TEST(RecordReader, BinaryAndHugeInputEndsWithoutHanging) {
     QByteArray binary(1 << 20, '\0');
-    for (int i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 7919) % 251);
+    for (int i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 7919LL) % 251);
     RecordReader r(binary);
     int items = 0;
     while (r.ok() && !r.atEnd()) {
