@@ -88,9 +88,15 @@ void HelpPanel::msg_set(int number) {
     helptext2_->setText(Shown(message->rightClick));
 }
 
-QString HelpPanel::bottomText() const { return helptext0_->text(); }
-QString HelpPanel::leftText() const { return Helptext1_->text(); }
-QString HelpPanel::rightText() const { return helptext2_->text(); }
+QString HelpPanel::bottomText() const {
+    return helptext0_->text();
+}
+QString HelpPanel::leftText() const {
+    return Helptext1_->text();
+}
+QString HelpPanel::rightText() const {
+    return helptext2_->text();
+}
 
 // Left texts under "左クリック", the mouse in the middle, right texts under "右クリック", and the
 // description along the bottom over the whole width.
@@ -108,7 +114,8 @@ void HelpPanel::resizeEvent(QResizeEvent* event) {
     Label24_->setGeometry(mouseLeft - 8, top, mouseWidth + 16, captionHeight);
     mouse_->setGeometry(mouseLeft, top + captionHeight, mouseWidth,
                         qMax(0, middleHeight - captionHeight));
-    Helptext1_->setGeometry(margin, top + captionHeight, side, qMax(0, middleHeight - captionHeight));
+    Helptext1_->setGeometry(margin, top + captionHeight, side,
+                            qMax(0, middleHeight - captionHeight));
     helptext2_->setGeometry(width() - margin - side, top + captionHeight, side,
                             qMax(0, middleHeight - captionHeight));
     helptext0_->setGeometry(margin, top + middleHeight, w, bottomHeight);

@@ -25,7 +25,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QLabel* f_;  // "左クリック"
+    QLabel* f_;        // "左クリック"
     QLabel* Label25_;  // "右クリック"
     QLabel* Label24_;  // "マウス"
     QWidget* mouse_;

@@ -149,7 +149,6 @@ void MainView::setToolbarButtonsEnabled(bool enabled) {
     for (int i = 1; i <= 8; ++i) c_.Command2[i]->setEnabled(enabled);
 }
 
-
 void MainView::runLayout() {
     MainLayoutInput input;
     input.ClientWidth = pixelsToTwips(width());

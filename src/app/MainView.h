@@ -68,7 +68,7 @@ struct MainViewControls {
     QListWidget* List1 = nullptr;
     QPushButton* Rireki_btn = nullptr;
     QPushButton* Command10 = nullptr;
-    QLabel* xy = nullptr;  // the pointer's position or the zone under it, while dragging
+    QLabel* xy = nullptr;         // the pointer's position or the zone under it, while dragging
     QComboBox* Combo2 = nullptr;  // never shown
 
     // The add panel "木の追加", hidden until Command26 opens it.

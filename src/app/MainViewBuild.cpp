@@ -12,8 +12,8 @@
 #include "app/HelpPanel.h"
 #include "app/MainView.h"
 #include "app/ToolGlyphs.h"
-#include "views/ViewWidget.h"
 #include "model/Units.h"
+#include "views/ViewWidget.h"
 
 namespace kizamo {
 

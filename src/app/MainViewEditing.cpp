@@ -27,7 +27,8 @@ const QString LengthCalcPrompt =
 bool IsPlainEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    const auto held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto held =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && held == 0;
 }
 
@@ -45,7 +46,8 @@ void MainView::connectEditing() {
     connect(c_.Combo2, &QComboBox::currentIndexChanged, this, &MainView::syncCurrentMaterial);
     const double steps[] = {1, -1, 10, -10};
     for (int i = 0; i < 4; ++i)
-        connect(c_.Command12[i], &QPushButton::clicked, this, [this, d = steps[i]] { stepLength(d); });
+        connect(c_.Command12[i], &QPushButton::clicked, this,
+                [this, d = steps[i]] { stepLength(d); });
     connect(c_.Command29, &QPushButton::clicked, this, &MainView::lengthWithCalculator);
     connect(c_.Command2[3], &QToolButton::clicked, this, &MainView::rotatePiece);
     connect(c_.Command2[4], &QToolButton::clicked, this, &MainView::stepBack);

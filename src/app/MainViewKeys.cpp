@@ -70,8 +70,8 @@ bool MainView::viewKey(ViewKind kind, const QKeyEvent* key) {
         return ViewKeyDown(c, kind, key->key(), ShiftStateOf(key->modifiers()));
     });
     if (result.AskDistance) {
-        const double distance = RunCalculator(this, prompter_, result.AskDistance->Title,
-                                              result.AskDistance->Prompt);
+        const double distance =
+            RunCalculator(this, prompter_, result.AskDistance->Title, result.AskDistance->Prompt);
         if (panes_->run([&](ViewContext& c) {
                 return MoveByCalculatedDistance(c, *result.AskDistance, distance);
             })) {

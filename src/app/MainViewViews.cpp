@@ -32,8 +32,7 @@ void MainView::connectViews() {
     connect(c_.Combo3, &QComboBox::editTextChanged, this, [this](const QString& text) {
         panes_->run([&](ViewContext& v) { return OnGridSizeText(v, text, true); });
     });
-    connect(c_.Grid_Check, &QCheckBox::toggled, this,
-            [this](bool on) { views_.SnapToGrid = on; });
+    connect(c_.Grid_Check, &QCheckBox::toggled, this, [this](bool on) { views_.SnapToGrid = on; });
 }
 
 void MainView::loadGrainPictures() {

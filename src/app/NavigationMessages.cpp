@@ -42,15 +42,13 @@ const Entry Messages[] = {
     {11, "一つ前の動作に戻します。(複数移動やコピーには対応していません)", "", ""},
     {12, "選択中(赤色または青色)の木材を寸法指定でコピーします。", "", ""},
     {13, "選択中(赤色または青色)の木材を寸法指定でコピーします。", "", ""},
-    {14,
-     "図面の表示を拡大したり、縮小したり出来ます。 / [大]側にすると細かい作業が出来ます。", "",
+    {14, "図面の表示を拡大したり、縮小したり出来ます。 / [大]側にすると細かい作業が出来ます。", "",
      ""},
     {15, "図面を保管します。", "", ""},
     {16, "以前作成した図面を指定して開きます。", "", ""},
     {18, "組立て図を表示・印刷します。", "", ""},
     {19, "材料取りを表示・印刷します。", "", ""},
-    {20,
-     "初期メニューに戻ります。 / 新規で作成する場合も一旦初期メニューに戻りましょう。", "", ""},
+    {20, "初期メニューに戻ります。 / 新規で作成する場合も一旦初期メニューに戻りましょう。", "", ""},
     {21, "操作ﾏﾆｭｱﾙを開きます。", "", ""},
     {22, "重複した木が無いか調べます。", "", ""},
 };
@@ -64,7 +62,8 @@ QString Lines(const char* text) {
 
 std::optional<NavigationMessage> NavigationMessageFor(int number) {
     for (const Entry& e : Messages)
-        if (e.number == number) return NavigationMessage{Lines(e.bottom), Lines(e.left), Lines(e.right)};
+        if (e.number == number)
+            return NavigationMessage{Lines(e.bottom), Lines(e.left), Lines(e.right)};
     return std::nullopt;
 }
 

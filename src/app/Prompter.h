@@ -19,7 +19,8 @@ public:
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText) = 0;
     // The save-file dialog; nothing when cancelled.
-    virtual std::optional<QString> saveFileName(const QString& initialPath, const QString& filter) = 0;
+    virtual std::optional<QString> saveFileName(const QString& initialPath,
+                                                const QString& filter) = 0;
 };
 
 }  // namespace kizamo

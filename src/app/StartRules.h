@@ -19,7 +19,8 @@ QString DrawingFileNameFor(const QString& title);
 // <application folder>/bkp/bkp.dtf
 QString BackupFilePath(const QString& appFolder);
 bool BackupExists(const QString& appFolder);
-// Copies the backup to <drawing folder>/bkp.dtf, replacing a file of that name; false on any failure.
+// Copies the backup to <drawing folder>/bkp.dtf, replacing a file of that name; false on any
+// failure.
 bool RestoreBackup(const QString& appFolder, const QString& drawingFolder);
 void DeleteBackup(const QString& appFolder);
 

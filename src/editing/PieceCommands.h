@@ -13,10 +13,10 @@ inline const QString TooManyPiecesMessage =
 inline const QString NoMaterialMessage =
     QStringLiteral("材料が登録されていません。「材料の登録・変更」で材料を登録してください。");
 
-// Adds a piece of `materialIndex` and `length` after the last one: 50 mm left of and above the piece
-// before it, current and newly selected (the previous current piece is deselected, other selected
-// pieces stay selected). Takes an undo snapshot first. Returns the refusal message, or an empty
-// string when the piece was added.
+// Adds a piece of `materialIndex` and `length` after the last one: 50 mm left of and above the
+// piece before it, current and newly selected (the previous current piece is deselected, other
+// selected pieces stay selected). Takes an undo snapshot first. Returns the refusal message, or an
+// empty string when the piece was added.
 QString AddPiece(Document& doc, int materialIndex, double length);
 
 // Gives `materialIndex` to every selected piece that has another; true when any piece changed.

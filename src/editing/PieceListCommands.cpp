@@ -9,7 +9,8 @@ namespace kizamo {
 bool SelectOnlyPiece(Document& doc, int piece) {
     if (piece < 1 || piece > doc.PieceCount || piece == doc.CurrentPiece) return false;
     doc.CurrentPiece = piece;
-    for (int n = 1; n <= doc.PieceCount; ++n) doc.Pieces[static_cast<size_t>(n)].Selected = n == piece;
+    for (int n = 1; n <= doc.PieceCount; ++n)
+        doc.Pieces[static_cast<size_t>(n)].Selected = n == piece;
     return true;
 }
 

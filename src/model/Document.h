@@ -8,9 +8,9 @@ namespace kizamo {
 
 constexpr double Pi = 3.14159265358979;
 
-constexpr int MaxPieces = 300;        // slots 1..300; slot 0 is the placement template
-constexpr int CatalogueSlots = 51;    // entries 0..50
-constexpr int MaxSunpoLines = 1000;   // slots 1..1000
+constexpr int MaxPieces = 300;       // slots 1..300; slot 0 is the placement template
+constexpr int CatalogueSlots = 51;   // entries 0..50
+constexpr int MaxSunpoLines = 1000;  // slots 1..1000
 constexpr int MaxUndoLevels = 20;
 
 // Orientation says which stock dimension lies along which axis (see PieceExtents).
@@ -29,10 +29,10 @@ struct WoodPiece {
     bool Visible = false;   // the check mark of the piece's line in the piece list
     bool Removed = false;
     bool Selected = false;
-    int PartNumber = 0;     // written by the parts numbering; also the colour-table row
-    int SpareFlag = 0;      // never set; compared by the undo test only
+    int PartNumber = 0;                 // written by the parts numbering; also the colour-table row
+    int SpareFlag = 0;                  // never set; compared by the undo test only
     std::array<double, 9> CornerCut{};  // [1..8]: cut-back of each box corner along the length
-    int OverlapMark = 0;    // 0 normal, 1 same place and orientation as another, 2 zero length
+    int OverlapMark = 0;  // 0 normal, 1 same place and orientation as another, 2 zero length
     bool CurrentMark = false;
 };
 

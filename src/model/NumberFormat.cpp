@@ -1,8 +1,8 @@
 // Digit patterns, the leading-number rule of text boxes and plain number text.
 #include "model/NumberFormat.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace kizamo {
 
@@ -17,7 +17,8 @@ QString FormatDigits(double value, QStringView pattern) {
         if (c == u'#' || c == u'0') ++placeholders;
         if (c == u',') grouped = true;
     }
-    // The pattern's "0"s set the minimum digits; a number wider than the pattern keeps all its digits.
+    // The pattern's "0"s set the minimum digits; a number wider than the pattern keeps all its
+    // digits.
     const qsizetype firstZero = [&] {
         int seen = 0;
         for (QChar c : pattern) {
@@ -52,7 +53,8 @@ double LeadingNumber(QStringView text) {
         while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
     };
     skipBlanks();
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) number.append(char(text[i++].unicode()));
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        number.append(char(text[i++].unicode()));
     bool point = false, digit = false;
     for (skipBlanks(); i < text.size(); ++i, skipBlanks()) {
         const QChar c = text[i];
@@ -84,7 +86,8 @@ double LeadingNumber(QStringView text) {
 QString PlainNumber(double value) {
     if (!std::isfinite(value) || value == 0) return QStringLiteral("0");
     // Fifteen significant digits: as many decimals as the digits before the point leave over.
-    const int decimals = std::max(0, 14 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    const int decimals =
+        std::max(0, 14 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
     QString text = QString::number(value, 'f', decimals);
     if (text.contains(u'.')) {
         while (text.endsWith(u'0')) text.chop(1);

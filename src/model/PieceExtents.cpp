@@ -66,8 +66,8 @@ void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceE
 
 PieceExtents ExtentsOf(Document& doc, int pieceNumber) {
     PieceExtents extents;
-    ComputePieceExtents(doc, pieceNumber, doc.Pieces.at(static_cast<size_t>(pieceNumber)).Orientation,
-                        extents);
+    ComputePieceExtents(doc, pieceNumber,
+                        doc.Pieces.at(static_cast<size_t>(pieceNumber)).Orientation, extents);
     return extents;
 }
 

@@ -8,12 +8,12 @@
 namespace kizamo {
 
 struct PieceExtents {
-    double TopHeight = 0;    // along Z
-    double SideHeight = 0;   // along Y (same as FrontHeight)
-    double FrontHeight = 0;  // along Y
-    double TopWidth = 0;     // along X
-    double SideWidth = 0;    // along Z (same as TopHeight)
-    double FrontWidth = 0;   // along X (same as TopWidth)
+    double TopHeight = 0;               // along Z
+    double SideHeight = 0;              // along Y (same as FrontHeight)
+    double FrontHeight = 0;             // along Y
+    double TopWidth = 0;                // along X
+    double SideWidth = 0;               // along Z (same as TopHeight)
+    double FrontWidth = 0;              // along X (same as TopWidth)
     std::array<double, 9> CutZ{};       // top view
     std::array<double, 9> CutY{};       // 3D body
     std::array<double, 9> CutXTop{};    // top view

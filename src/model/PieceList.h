@@ -11,6 +11,7 @@ namespace kizamo {
 // deletion appends until the next rebuild.
 enum class LengthField { Padded, Plain };
 
-QString PieceListText(const Document& doc, int pieceNumber, LengthField field = LengthField::Padded);
+QString PieceListText(const Document& doc, int pieceNumber,
+                      LengthField field = LengthField::Padded);
 
 }  // namespace kizamo

@@ -7,10 +7,16 @@
 namespace kizamo {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 // Old editors end text files with Ctrl+Z; it counts as nothing.
-bool isFiller(char c) { return isBlank(c) || isLineEnd(c) || c == '\x1a'; }
+bool isFiller(char c) {
+    return isBlank(c) || isLineEnd(c) || c == '\x1a';
+}
 
 }  // namespace
 
@@ -29,8 +35,10 @@ void RecordReader::fail(Fault fault) {
 bool RecordReader::nextItem(Item& item) {
     if (!ok()) return false;
     const qsizetype size = bytes_.size();
-    // At the start of a line, blank lines are skipped; right after a comma a line end is an empty item.
-    while (pos_ < size && (isBlank(bytes_[pos_]) || (!afterComma_ && isFiller(bytes_[pos_])))) ++pos_;
+    // At the start of a line, blank lines are skipped; right after a comma a line end is an empty
+    // item.
+    while (pos_ < size && (isBlank(bytes_[pos_]) || (!afterComma_ && isFiller(bytes_[pos_]))))
+        ++pos_;
     if (pos_ >= size) {
         if (!afterComma_) {
             fail(Fault::UnexpectedEnd);

@@ -19,7 +19,8 @@ QByteArray RecordWriter::encode(const QString& text) {
 
 RecordWriter& RecordWriter::string(const QString& text) {
     separate();
-    // A quote inside an item would end it early on reading; the full-width quote keeps the file sound.
+    // A quote inside an item would end it early on reading; the full-width quote keeps the file
+    // sound.
     QString safe = text;
     safe.replace(QChar('"'), QChar(0x201D));
     bytes_.append('"').append(encode(safe)).append('"');
@@ -62,7 +63,8 @@ void RecordWriter::plainLine(const QString& text) {
 QByteArray RecordWriter::formatNumber(double value) {
     if (!std::isfinite(value) || value == 0) return "0";
     char buffer[400];  // the largest double has 309 digits before the point
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc()) return "0";
     return QByteArray(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }

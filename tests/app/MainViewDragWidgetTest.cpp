@@ -19,14 +19,13 @@ using namespace kizamo;
 
 namespace {
 
-
 class DragWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session.AppFolder = dir.path();
         test::WriteCp932Lines(dir.filePath("Zairyo.dat"), {"\"2×4\",0,39,89,1880,0"});
-        view = std::make_unique<MainView>(session, prompter,
-                                          MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
+        view = std::make_unique<MainView>(
+            session, prompter, MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
         view->resize(1400, 900);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));

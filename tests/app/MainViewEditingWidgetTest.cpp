@@ -28,11 +28,11 @@ protected:
     void SetUp() override {
         session.AppFolder = dir.path();
         session.DrawingFolder = dir.filePath("DATA");
-        test::WriteCp932Lines(dir.filePath("Zairyo.dat"),
-                              {"\"1×4\",0,19,89,1880,0", "\"2×4\",1,39,89,1880,0",
-                               "\"2×6\",2,39,129,3650,980"});
-        view = std::make_unique<MainView>(session, prompter,
-                                          MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
+        test::WriteCp932Lines(
+            dir.filePath("Zairyo.dat"),
+            {"\"1×4\",0,19,89,1880,0", "\"2×4\",1,39,89,1880,0", "\"2×6\",2,39,129,3650,980"});
+        view = std::make_unique<MainView>(
+            session, prompter, MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
     }
 
     template <typename W = QWidget>
@@ -48,7 +48,9 @@ protected:
         for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
         return lines;
     }
-    void click(const QString& name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+    void click(const QString& name) {
+        QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton);
+    }
 
     // Opens the add panel, picks `material` and confirms `length` with Enter.
     void add(int material, const QString& length) {

@@ -26,12 +26,17 @@ namespace {
 
 using Answer = Prompter::Answer;
 const QString SaveQuestion = "現在の作業を保存しますか？";
-const QString OverwriteQuestion = "すでに同じ名前の作品が登録されています。上書きしてよろしいですか?";
+const QString OverwriteQuestion =
+    "すでに同じ名前の作品が登録されています。上書きしてよろしいですか?";
 
-const QStringList ShelfDrawing = {
-    "\"V10G\"", "[zairyo],2", "\"杉板\",0,12,90,1820,300", "\"角材\",1,30,40,1820,500",
-    "[Sunposen],0", "[data]", "1,450,3,#TRUE#,100,200,300,0,0,0,0,0,0,0,0,0",
-    "0,900,1,#FALSE#,0,0,0,0,0,0,0,0,0,0,0,0"};
+const QStringList ShelfDrawing = {"\"V10G\"",
+                                  "[zairyo],2",
+                                  "\"杉板\",0,12,90,1820,300",
+                                  "\"角材\",1,30,40,1820,500",
+                                  "[Sunposen],0",
+                                  "[data]",
+                                  "1,450,3,#TRUE#,100,200,300,0,0,0,0,0,0,0,0,0",
+                                  "0,900,1,#FALSE#,0,0,0,0,0,0,0,0,0,0,0,0"};
 
 class FileWidgetTest : public ::testing::Test {
 protected:
@@ -50,7 +55,9 @@ protected:
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
     }
-    void click(const QString& name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+    void click(const QString& name) {
+        QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton);
+    }
     void addPiece(const QString& length) {
         click("Command26");
         auto* text1 = get<QLineEdit>("Text1");
@@ -101,7 +108,8 @@ TEST_F(FileWidgetTest, CancelOfTheOverwriteQuestionBringsTheDialogBack) {
     prompter.answers = {Answer::Yes, Answer::Cancel, Answer::Ok};
     prompter.saveNames = {inFolder("本棚.dtf"), QString(".dtf"), std::nullopt};
     click("save_btn");
-    EXPECT_EQ(prompter.messages, (QStringList{SaveQuestion, OverwriteQuestion, "ファイル名が正しくありません。"}));
+    EXPECT_EQ(prompter.messages,
+              (QStringList{SaveQuestion, OverwriteQuestion, "ファイル名が正しくありません。"}));
     QFile old(inFolder("本棚.dtf"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old\r\n"));
@@ -157,7 +165,8 @@ TEST_F(FileWidgetTest, ADrawingThatCannotBeReadLeavesAnEmptyUsableWindow) {
     prompter.answers = {Answer::Ok};
     open("壊れ.dtf", StartKind::OpenDrawing);
     ASSERT_EQ(prompter.messages.size(), 1);
-    EXPECT_TRUE(prompter.messages[0].startsWith("図面ファイル「壊れ.dtf」を読み込めませんでした。"));
+    EXPECT_TRUE(
+        prompter.messages[0].startsWith("図面ファイル「壊れ.dtf」を読み込めませんでした。"));
     EXPECT_EQ(view->document().PieceCount, 0);
     EXPECT_EQ(view->document().CurrentPiece, 0);
     EXPECT_FALSE(get("Frame7")->isEnabled());

@@ -10,8 +10,8 @@
 
 #include "app/HelpPanel.h"
 #include "app/MainView.h"
-#include "views/ViewWidget.h"
 #include "support/ScriptedPrompter.h"
+#include "views/ViewWidget.h"
 
 using namespace kizamo;
 
@@ -21,8 +21,8 @@ class HoverWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session.AppFolder = dir.path();
-        view = std::make_unique<MainView>(session, prompter,
-                                          MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
+        view = std::make_unique<MainView>(
+            session, prompter, MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
         view->resize(1200, 800);
         panel = view->findChild<HelpPanel*>("HELP_Frame");
         ASSERT_NE(panel, nullptr);
@@ -44,7 +44,8 @@ protected:
 TEST_F(HoverWidgetTest, EachControlShowsItsMessageAndOthersKeepTheLastOne) {
     enter("Picture5");
     EXPECT_EQ(panel->bottomText(),
-              "真上から見た図です。\n[Shiftキ－]を押しながら[方向キー]を押すと、\n寸法指定で移動出来ます。");
+              "真上から見た図です。\n[Shiftキ－]を押しながら[方向キー]"
+              "を押すと、\n寸法指定で移動出来ます。");
     EXPECT_EQ(panel->leftText(), "図面を拡大します。");
     EXPECT_EQ(panel->rightText(), "図面を縮小します。");
 

@@ -22,8 +22,8 @@ protected:
         session.AppFolder = dir.path();
         test::WriteCp932Lines(dir.filePath("Zairyo.dat"),
                               {"\"1×4\",0,19,89,1880,0", "\"2×4\",1,39,89,1880,0"});
-        view = std::make_unique<MainView>(session, prompter,
-                                          MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
+        view = std::make_unique<MainView>(
+            session, prompter, MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
         list = view->findChild<QListWidget*>("List1");
         for (int n = 1; n <= 5; ++n) add(QString::number(n * 100));
     }

@@ -40,7 +40,8 @@ TEST_F(NewDrawing, PiecesFormAStaircaseFromTheTemplateSlot) {
     const WoodPiece& first = doc.Pieces[1];
     EXPECT_EQ(std::tie(first.PosX, first.PosY, first.PosZ), std::make_tuple(750.0, 750.0, 800.0));
     const WoodPiece& second = doc.Pieces[2];
-    EXPECT_EQ(std::tie(second.PosX, second.PosY, second.PosZ), std::make_tuple(700.0, 700.0, 800.0));
+    EXPECT_EQ(std::tie(second.PosX, second.PosY, second.PosZ),
+              std::make_tuple(700.0, 700.0, 800.0));
     EXPECT_EQ(second.Orientation, 1);
     EXPECT_EQ(second.MaterialIndex, 0);
     EXPECT_TRUE(second.Visible);
@@ -98,7 +99,8 @@ TEST_F(NewDrawing, TypedLengthGoesToEverySelectedPieceAndOneUndoBringsTheOldBack
 
 TEST_F(NewDrawing, TypedLengthReadsAfterALeadingZero) {
     AddPiece(doc, 1, 600);
-    const std::pair<const char*, double> cases[] = {{"-300", 0}, {"", 0}, {".5", 0.5}, {"19mm", 19}};
+    const std::pair<const char*, double> cases[] = {
+        {"-300", 0}, {"", 0}, {".5", 0.5}, {"19mm", 19}};
     for (const auto& [text, length] : cases) {
         ApplyLengthText(doc, text);
         EXPECT_EQ(doc.Pieces[1].Length, length) << text;
@@ -124,7 +126,8 @@ TEST_F(NewDrawing, RotationTurnsOnlyTheCurrentPieceAboutItsMinimumCorner) {
     EXPECT_EQ(doc.Pieces[1].Orientation, 1);
     EXPECT_EQ(doc.Pieces[2].Orientation, 2);
     const PieceExtents e = ExtentsOf(doc, 2);
-    EXPECT_EQ(std::make_tuple(e.TopWidth, e.FrontHeight, e.TopHeight), std::make_tuple(89.0, 39.0, 600.0));
+    EXPECT_EQ(std::make_tuple(e.TopWidth, e.FrontHeight, e.TopHeight),
+              std::make_tuple(89.0, 39.0, 600.0));
     EXPECT_EQ(doc.Pieces[2].PosX, 100);
 
     for (int turn = 0; turn < 5; ++turn) RotatePiece(doc);

@@ -55,9 +55,9 @@ TEST_F(FivePieces, CopyLiesOnItsSourceAndTakesOverTheSelection) {
     ASSERT_EQ(CopyPieceInPlace(doc), "");
     const WoodPiece& copy = doc.Pieces[6];
     EXPECT_EQ(doc.CurrentPiece, 6);
-    EXPECT_EQ(std::tie(copy.PosX, copy.PosY, copy.PosZ, copy.Length),
-              std::tie(doc.Pieces[5].PosX, doc.Pieces[5].PosY, doc.Pieces[5].PosZ,
-                       doc.Pieces[5].Length));
+    EXPECT_EQ(
+        std::tie(copy.PosX, copy.PosY, copy.PosZ, copy.Length),
+        std::tie(doc.Pieces[5].PosX, doc.Pieces[5].PosY, doc.Pieces[5].PosZ, doc.Pieces[5].Length));
     EXPECT_EQ(copy.CornerCut[2], 12);
     EXPECT_TRUE(copy.Visible);
     EXPECT_FALSE(doc.Pieces[5].Selected);

@@ -73,15 +73,19 @@ TEST_F(TwoByFour, CornerCutsGoToTheViewsInNaturalOrCrossedOrder) {
         {6, 1, 0, 0, 0, 1}, {3, 1, 0, 0, 0, 2}, {1, 5, 5, 1, 0, 0}, {3, 7, 0, 0, 0, 8},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << " corner " << c.corner);
+        SCOPED_TRACE(testing::Message()
+                     << "orientation " << c.orientation << " corner " << c.corner);
         doc.Pieces[1].CornerCut = {};
         doc.Pieces[1].CornerCut[c.corner] = 10;
         PieceExtents e;
         ComputePieceExtents(doc, 1, c.orientation, e);
-        const std::pair<const std::array<double, 9>*, int> arrays[] = {
-            {&e.CutXTop, c.cutXTop}, {&e.CutXFront, c.cutXFront}, {&e.CutZ, c.cutZ}, {&e.CutY, c.cutY}};
+        const std::pair<const std::array<double, 9>*, int> arrays[] = {{&e.CutXTop, c.cutXTop},
+                                                                       {&e.CutXFront, c.cutXFront},
+                                                                       {&e.CutZ, c.cutZ},
+                                                                       {&e.CutY, c.cutY}};
         for (const auto& [cuts, element] : arrays)
-            for (int k = 0; k <= 8; ++k) EXPECT_EQ((*cuts)[k], k == element && element ? 10 : 0) << k;
+            for (int k = 0; k <= 8; ++k)
+                EXPECT_EQ((*cuts)[k], k == element && element ? 10 : 0) << k;
     }
 }
 

@@ -10,7 +10,9 @@ using namespace kizamo;
 
 namespace {
 
-QByteArray cp932(const QString& text) { return QStringEncoder("CP932").encode(text); }
+QByteArray cp932(const QString& text) {
+    return QStringEncoder("CP932").encode(text);
+}
 
 TEST(RecordWriter, WritesQuotedStringsPlainNumbersAndBooleans) {
     RecordWriter w;
@@ -33,10 +35,17 @@ TEST(RecordWriter, StepsContinueOneLineAndPlainLinesStandAlone) {
 
 TEST(RecordWriter, NumbersUseAsManyDigitsAsNeededAndNoExponent) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {-0.0, "0"}, {600, "600"}, {0.1, "0.1"}, {1.0 / 3, "0.3333333333333333"},
-        {1e20, "100000000000000000000"}, {1e-7, "0.0000001"}, {-1234.5, "-1234.5"},
+        {0, "0"},
+        {-0.0, "0"},
+        {600, "600"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.3333333333333333"},
+        {1e20, "100000000000000000000"},
+        {1e-7, "0.0000001"},
+        {-1234.5, "-1234.5"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(RecordWriter::formatNumber(value), text) << value;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(RecordWriter::formatNumber(value), text) << value;
 }
 
 TEST(RecordWriter, QuoteInsideAStringCannotBreakTheRecord) {
@@ -51,7 +60,8 @@ TEST(RecordWriter, QuoteInsideAStringCannotBreakTheRecord) {
 }
 
 TEST(RecordReader, ReadsItemsRegardlessOfLineBreaks) {
-    RecordReader r(cp932("\"V10G\"\r\n[zairyo],2\r\n  \"本棚\",0,.5,-0.5,#TRUE#,#FALSE#\r\n3,\"x\"  ,7\r\n"));
+    RecordReader r(
+        cp932("\"V10G\"\r\n[zairyo],2\r\n  \"本棚\",0,.5,-0.5,#TRUE#,#FALSE#\r\n3,\"x\"  ,7\r\n"));
     EXPECT_EQ(r.readString(), "V10G");
     EXPECT_EQ(r.readString(), "[zairyo]");
     EXPECT_EQ(r.readInt16(), 2);
@@ -143,7 +153,11 @@ TEST(RecordReader, BinaryAndHugeInputEndsWithoutHanging) {
 
 TEST(RecordFormat, RoundTripKeepsEveryValue) {
     RecordWriter w;
-    w.string("１×４　ホワイトウッド").number(1.0 / 3).number(-1e-9).number(123456789.125).boolean(true);
+    w.string("１×４　ホワイトウッド")
+        .number(1.0 / 3)
+        .number(-1e-9)
+        .number(123456789.125)
+        .boolean(true);
     w.endRecord();
     RecordReader r(w.bytes());
     EXPECT_EQ(r.readString(), "１×４　ホワイトウッド");
