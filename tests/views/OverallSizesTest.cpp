@@ -1,6 +1,7 @@
 // The overall width, height and depth marks placed after every full redraw.
 #include <gtest/gtest.h>
 
+#include "support/TwoByFourViews.h"
 #include "views/OverallSizes.h"
 #include "views/RecordingCanvas.h"
 #include "views/ViewZoom.h"
@@ -9,27 +10,10 @@ using namespace kizamo;
 
 namespace {
 
-struct Sizes : ::testing::Test {
-    Document doc;
-    ViewState state;
-    RecordingCanvas front, top;
-    ColorTable colours{};
-    ViewContext views{doc, state, front, top, colours, ShowOverallSizes};
-
-    void SetUp() override {
-        doc.Catalogue[0] = {89, 39, 1880, 0, "2×4", "0"};
-        doc.CatalogueCount = 1;
-        SetViewSizes(state, 700 * 15, 450 * 15, 700 * 15, 450 * 15);
-    }
+struct Sizes : test::TwoByFourViews {
+    Sizes() { views.showOverallSizes = ShowOverallSizes; }
     void add(double x, double y, double z, double length, int orientation) {
-        const int n = ++doc.PieceCount;
-        doc.Pieces[n] = WoodPiece{.PosX = x,
-                                  .PosY = y,
-                                  .PosZ = z,
-                                  .Length = length,
-                                  .Orientation = orientation,
-                                  .Visible = true};
-        doc.CurrentPiece = n;
+        doc.CurrentPiece = addPiece(x, y, z, length, orientation);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "support/TwoByFourViews.h"
 #include "views/CornerCatch.h"
 #include "views/RecordingCanvas.h"
 #include "views/ViewDrag.h"
@@ -19,33 +20,13 @@ constexpr ViewKind Front = ViewKind::Front;
 
 // Two 700 × 450 pixel views at zoom 8 (tolerance 10 mm), scrolled to 0, over 2×4 pieces
 // (89 × 39 mm, stock length 1880 mm).
-struct Drag : ::testing::Test {
-    Document doc;
-    ViewState state;
-    RecordingCanvas front, top;
-    ColorTable colours{};
-    ViewContext views{doc, state, front, top, colours};
-
-    void SetUp() override {
-        doc.Catalogue[0] = {89, 39, 1880, 0, "2×4", "0"};
-        doc.CatalogueCount = 1;
-        SetViewSizes(state, 700 * 15, 450 * 15, 700 * 15, 450 * 15);
-    }
+struct Drag : test::TwoByFourViews {
     void setZoom(int zoom) {
         state.Zoom = zoom;
         state.Front.Scale = state.Top.Scale = zoom;
     }
     int add(double x, double y, double z, double length, int orientation = 1) {
-        const int n = ++doc.PieceCount;
-        WoodPiece& p = doc.Pieces[n];
-        p = WoodPiece{};
-        p.PosX = x;
-        p.PosY = y;
-        p.PosZ = z;
-        p.Length = length;
-        p.Orientation = orientation;
-        p.Visible = true;
-        return n;
+        return addPiece(x, y, z, length, orientation);
     }
     // Makes `piece` current and places its images, as the list selection does.
     void choose(int piece) {

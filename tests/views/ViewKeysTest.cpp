@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/TwoByFourViews.h"
 #include "views/RecordingCanvas.h"
 #include "views/ViewKeys.h"
 #include "views/ViewZoom.h"
@@ -13,30 +14,11 @@ using namespace kizamo;
 namespace {
 
 // Two views of 700 × 450 pixels at zoom 8 over 2×4 pieces.
-struct Keys : ::testing::Test {
-    Document doc;
-    ViewState state;
-    RecordingCanvas front, top;
-    ColorTable colours{};
-    ViewContext views{doc, state, front, top, colours};
-
-    void SetUp() override {
-        doc.Catalogue[0] = {89, 39, 1880, 0, "2×4", "0"};
-        doc.CatalogueCount = 1;
-        SetViewSizes(state, 700 * 15, 450 * 15, 700 * 15, 450 * 15);
-    }
+struct Keys : test::TwoByFourViews {
     int add(double x, double y, double z, bool selected, int orientation = 1) {
-        const int n = ++doc.PieceCount;
-        WoodPiece& p = doc.Pieces[n];
-        p.PosX = x;
-        p.PosY = y;
-        p.PosZ = z;
-        p.Length = 600;
-        p.Orientation = orientation;
-        p.Visible = true;
-        p.Selected = selected;
-        doc.CurrentPiece = n;
-        return n;
+        const int n = addPiece(x, y, z, 600, orientation);
+        doc.Pieces[n].Selected = selected;
+        return doc.CurrentPiece = n;
     }
     WoodPiece& piece(int n) { return doc.Pieces[n]; }
 };

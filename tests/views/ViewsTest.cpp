@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/TwoByFourViews.h"
 #include "views/RecordingCanvas.h"
 #include "views/ViewGeometry.h"
 #include "views/ViewRedraw.h"
@@ -18,29 +19,9 @@ using Kind = CanvasCall::Kind;
 using Points = std::vector<CanvasPoint>;
 
 // Two views of 700 × 450 pixels over a drawing of 2×4 pieces, at zoom 8 and a 50 mm grid.
-struct Views : ::testing::Test {
-    Document doc;
-    ViewState state;
-    RecordingCanvas front, top;
-    ColorTable colours{};
-    ViewContext views{doc, state, front, top, colours};
-
-    void SetUp() override {
-        doc.Catalogue[0] = {89, 39, 1880, 0, "2×4", "0"};
-        doc.CatalogueCount = 1;
-        SetViewSizes(state, 700 * 15, 450 * 15, 700 * 15, 450 * 15);
-    }
+struct Views : test::TwoByFourViews {
     int add(double x, double y, double z, double length, int orientation = 1) {
-        const int n = ++doc.PieceCount;
-        WoodPiece& p = doc.Pieces[n];
-        p.PosX = x;
-        p.PosY = y;
-        p.PosZ = z;
-        p.Length = length;
-        p.Orientation = orientation;
-        p.Visible = true;
-        doc.CurrentPiece = n;
-        return n;
+        return doc.CurrentPiece = addPiece(x, y, z, length, orientation);
     }
     void forget() {
         front.calls.clear();
