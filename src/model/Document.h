@@ -96,6 +96,18 @@ struct Document {
 };
 
 // The catalogue entry of a piece; every reader of a piece's sizes or name goes through this.
+// The number of pieces, held to the table; loops over the pieces use it so that no count can
+// ever walk past slot 300.
+inline int PiecesInTable(const Document& doc) {
+    return doc.PieceCount < 0 ? 0 : doc.PieceCount > MaxPieces ? MaxPieces : doc.PieceCount;
+}
+
+// Piece `piece` when it is one of 1..PieceCount, else nothing.
+inline WoodPiece* PieceAt(Document& doc, int piece) {
+    if (piece < 1 || piece > PiecesInTable(doc)) return nullptr;
+    return &doc.Pieces[static_cast<size_t>(piece)];
+}
+
 // An index outside the table (only a damaged file can give one) reads as an empty material.
 inline const ZairyoRecord& MaterialOf(const Document& doc, const WoodPiece& piece) {
     static const ZairyoRecord none;

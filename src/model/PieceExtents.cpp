@@ -1,6 +1,8 @@
 // Box sizes and corner cut-backs of one piece, derived afresh on every call.
 #include "model/PieceExtents.h"
 
+#include <algorithm>
+
 namespace kizamo {
 namespace {
 
@@ -69,6 +71,21 @@ PieceExtents ExtentsOf(Document& doc, int pieceNumber) {
     ComputePieceExtents(doc, pieceNumber,
                         doc.Pieces.at(static_cast<size_t>(pieceNumber)).Orientation, extents);
     return extents;
+}
+
+PieceBounds BoundsOfPieces(Document& doc) {
+    PieceBounds b;
+    for (int i = 1; i <= PiecesInTable(doc); ++i) {
+        const PieceExtents e = ExtentsOf(doc, i);
+        const WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];
+        b.MinX = std::min(b.MinX, p.PosX);
+        b.MinY = std::min(b.MinY, p.PosY);
+        b.MinZ = std::min(b.MinZ, p.PosZ);
+        b.MaxX = std::max(b.MaxX, p.PosX + e.TopWidth);
+        b.MaxY = std::max(b.MaxY, p.PosY + e.FrontHeight);
+        b.MaxZ = std::max(b.MaxZ, p.PosZ + e.TopHeight);
+    }
+    return b;
 }
 
 }  // namespace kizamo

@@ -28,4 +28,12 @@ void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceE
 // The extents of a piece in its own orientation.
 PieceExtents ExtentsOf(Document& doc, int pieceNumber);
 
+// The box around pieces 1..PieceCount: the smallest corner coordinates (starting from 9999999)
+// and the largest far sides (starting from 0), each piece in its own orientation.
+struct PieceBounds {
+    double MinX = 9999999, MinY = 9999999, MinZ = 9999999;
+    double MaxX = 0, MaxY = 0, MaxZ = 0;
+};
+PieceBounds BoundsOfPieces(Document& doc);
+
 }  // namespace kizamo

@@ -35,7 +35,7 @@ template <typename TryPiece>
 bool searchOthers(ViewContext& views, ViewKind kind, int dragged, int tolerance,
                   CanvasColour markerColour, TryPiece tryPiece) {
     Document& doc = views.doc;
-    const int count = std::clamp(doc.PieceCount, 0, MaxPieces);
+    const int count = PiecesInTable(doc);
     for (int i = 1; i <= count; ++i) {
         if (i == dragged || doc.Pieces[static_cast<size_t>(i)].Removed) continue;
         const std::array<Corner, 4> corners = cornersOf(BoxInView(doc, kind, i));

@@ -1,8 +1,6 @@
 // Overall size marks: dimension lines a fixed number of twips beside the design's bounds.
 #include "views/OverallSizes.h"
 
-#include <algorithm>
-
 #include "model/NumberFormat.h"
 #include "model/PieceExtents.h"
 
@@ -11,22 +9,12 @@ namespace kizamo {
 void ShowOverallSizes(ViewContext& views) {
     Document& doc = views.doc;
     OverallSizeMarks& marks = views.state.OverallSizes;
-    const int count = std::clamp(doc.PieceCount, 0, MaxPieces);
-    marks.Shown = count > 0;
+    marks.Shown = PiecesInTable(doc) > 0;
     if (!marks.Shown) return;
 
-    double minX = 9999999, minY = 9999999, minZ = 9999999;
-    double maxX = 0, maxY = 0, maxZ = 0;
-    for (int i = 1; i <= count; ++i) {
-        const PieceExtents e = ExtentsOf(doc, i);
-        const WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];
-        minX = std::min(minX, p.PosX);
-        minY = std::min(minY, p.PosY);
-        minZ = std::min(minZ, p.PosZ);
-        maxX = std::max(maxX, p.PosX + e.TopWidth);
-        maxY = std::max(maxY, p.PosY + e.FrontHeight);
-        maxZ = std::max(maxZ, p.PosZ + e.TopHeight);
-    }
+    const PieceBounds bounds = BoundsOfPieces(doc);
+    const double minX = bounds.MinX, minY = bounds.MinY, minZ = bounds.MinZ;
+    const double maxX = bounds.MaxX, maxY = bounds.MaxY, maxZ = bounds.MaxZ;
     const double cx = maxX - (maxX - minX) / 2;
     const double cy = maxY - (maxY - minY) / 2;
     const double cz = maxZ - (maxZ - minZ) / 2;

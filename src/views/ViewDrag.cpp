@@ -33,11 +33,6 @@ Stretch stretchOf(ViewKind kind, int orientation) {
     }
 }
 
-WoodPiece* pieceAt(Document& doc, int piece) {
-    if (piece < 1 || piece > std::clamp(doc.PieceCount, 0, MaxPieces)) return nullptr;
-    return &doc.Pieces[static_cast<size_t>(piece)];
-}
-
 // The zoom the view is drawn at, as the whole number the drag arithmetic works with.
 int zoomOf(const ViewState& s, ViewKind kind) {
     return std::max(1, CInt16(s.pane(kind).Scale));
@@ -114,7 +109,7 @@ void stretch(ViewContext& views, ViewKind kind, double x, double y) {
     Document& doc = views.doc;
     ViewState& s = views.state;
     const int c = doc.CurrentPiece;
-    WoodPiece* p = pieceAt(doc, c);
+    WoodPiece* p = PieceAt(doc, c);
     if (!p) return;
     const Stretch axis = stretchOf(kind, p->Orientation);
     if (axis == Stretch::MoveOnly) return;
@@ -210,7 +205,7 @@ HoverResult HoverPiece(ViewContext& views, ViewKind kind, int piece, double xTwi
                        bool buttonHeld) {
     Document& doc = views.doc;
     ViewState& s = views.state;
-    const WoodPiece* p = pieceAt(doc, piece);
+    const WoodPiece* p = PieceAt(doc, piece);
     if (!p) return {};
     doc.CurrentPiece = piece;
     if (buttonHeld) return {};
@@ -255,7 +250,7 @@ PressResult PressPiece(ViewContext& views, ViewKind kind, int piece, DragButton 
                        double xTwips, double yTwips) {
     Document& doc = views.doc;
     ViewState& s = views.state;
-    WoodPiece* p = pieceAt(doc, piece);
+    WoodPiece* p = PieceAt(doc, piece);
     if (!p) return {};
     doc.CurrentPiece = piece;
     const bool top = kind == ViewKind::Top;
@@ -286,7 +281,7 @@ PressResult PressPiece(ViewContext& views, ViewKind kind, int piece, DragButton 
     o.MoveLabelShown = top;
     if (top) result.coordinateText = coordinateText(x, y);
 
-    for (int i = 1; i <= std::clamp(doc.PieceCount, 0, MaxPieces); ++i)
+    for (int i = 1; i <= PiecesInTable(doc); ++i)
         doc.Pieces[static_cast<size_t>(i)].Selected = i == piece;
     return result;
 }
@@ -304,7 +299,7 @@ StepResult DragStep(ViewContext& views, ViewKind kind, double xTwips, double yTw
     Document& doc = views.doc;
     ViewState& s = views.state;
     const int c = doc.CurrentPiece;
-    WoodPiece* p = pieceAt(doc, c);
+    WoodPiece* p = PieceAt(doc, c);
     if (!p) return {};
     const double x = toMm(s, kind, xTwips);
     const double y = toMm(s, kind, yTwips);
@@ -334,7 +329,7 @@ ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragBut
     Document& doc = views.doc;
     ViewState& s = views.state;
     ReleaseResult result;
-    WoodPiece* p = pieceAt(doc, piece);
+    WoodPiece* p = PieceAt(doc, piece);
     DragOverlays& o = s.dragOverlays(kind);
     const GhostRectangle& g = o.GhostRect;
     const bool top = kind == ViewKind::Top;

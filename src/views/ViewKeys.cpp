@@ -12,12 +12,6 @@ namespace {
 
 constexpr int MaxZoomPosition = 10;
 
-WoodPiece* currentPiece(Document& doc) {
-    const int c = doc.CurrentPiece;
-    if (c < 1 || c > std::clamp(doc.PieceCount, 0, MaxPieces)) return nullptr;
-    return &doc.Pieces[static_cast<size_t>(c)];
-}
-
 ViewGuides& guidesOf(ViewState& state, ViewKind kind) {
     return kind == ViewKind::Front ? state.Guides.Front : state.Guides.Top;
 }
@@ -35,7 +29,7 @@ OverlayLine horizontalGuide(const ViewPane& pane, double v) {
 // last one stays current.
 void moveSelected(ViewContext& views, ViewKind kind, int key, double distance) {
     Document& doc = views.doc;
-    for (int i = 1; i <= std::clamp(doc.PieceCount, 0, MaxPieces); ++i) {
+    for (int i = 1; i <= PiecesInTable(doc); ++i) {
         WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];
         if (!p.Selected) continue;
         doc.CurrentPiece = i;
@@ -74,14 +68,14 @@ ViewKeyResult ViewKeyDown(ViewContext& views, ViewKind kind, int key, int shift)
     if (key == Qt::Key_Space) {
         result.Handled = true;
         // Shown at the next redraw; the key itself draws nothing.
-        if (WoodPiece* p = currentPiece(views.doc))
+        if (WoodPiece* p = PieceAt(views.doc, views.doc.CurrentPiece))
             p->Orientation = p->Orientation >= 6 ? 1 : p->Orientation + 1;
         return result;
     }
     if (key == Qt::Key_Shift) {
         // Pressing Shift is the Shift state, whatever the platform reports with the press.
         result.Handled = true;
-        const WoodPiece* p = currentPiece(views.doc);
+        const WoodPiece* p = PieceAt(views.doc, views.doc.CurrentPiece);
         if (!p) return result;
         ViewState& s = views.state;
         s.Guides.Top.Vertical = verticalGuide(s.Top, p->PosX);

@@ -12,10 +12,6 @@ namespace {
 
 constexpr ViewKind BothViews[] = {ViewKind::Front, ViewKind::Top};
 
-int piecesInTable(const Document& doc) {
-    return std::clamp(doc.PieceCount, 0, MaxPieces);
-}
-
 void hideImages(ViewState& state) {
     state.Front.Image.Shown = false;
     state.Top.Image.Shown = false;
@@ -140,7 +136,7 @@ bool drawPiece(ViewContext& views, bool clearFirst, bool tableRounded) {
     if (!doc.ListEventsEnabled) return false;
     if (clearFirst) DrawGrid(views);
 
-    const int count = piecesInTable(doc);
+    const int count = PiecesInTable(doc);
     const int c = doc.CurrentPiece;
     // With no pieces left there is no image to show either.
     if (count == 0 || c < 1 || c > count) {
@@ -187,7 +183,7 @@ void RedrawViews(ViewContext& views) {
 
     const int current = doc.CurrentPiece;
     bool rounded = false;
-    for (int i = 1; i <= piecesInTable(doc); ++i) {
+    for (int i = 1; i <= PiecesInTable(doc); ++i) {
         doc.CurrentPiece = i;
         rounded = drawPiece(views, false, rounded) || rounded;
     }

@@ -12,26 +12,6 @@ namespace {
 constexpr double FarEdge = 9000;  // mm: scrolling stops where the design's far side meets this
 constexpr double Margin = 100;    // mm left free before the design's near side
 
-struct Bounds {
-    double MinX = 9999999, MinY = 9999999, MinZ = 9999999;
-    double MaxX = 0, MaxY = 0, MaxZ = 0;
-};
-
-Bounds boundsOf(Document& doc) {
-    Bounds b;
-    for (int i = 1; i <= std::clamp(doc.PieceCount, 0, MaxPieces); ++i) {
-        const PieceExtents e = ExtentsOf(doc, i);
-        const WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];
-        b.MinX = std::min(b.MinX, p.PosX);
-        b.MinY = std::min(b.MinY, p.PosY);
-        b.MinZ = std::min(b.MinZ, p.PosZ);
-        b.MaxX = std::max(b.MaxX, p.PosX + e.TopWidth);
-        b.MaxY = std::max(b.MaxY, p.PosY + e.FrontHeight);
-        b.MaxZ = std::max(b.MaxZ, p.PosZ + e.TopHeight);
-    }
-    return b;
-}
-
 void setRange(ScrollBarState& bar, double nearSide, double farSide) {
     bar.Min = std::max(0, CInt16(nearSide - Margin));
     bar.Max = CInt16(FarEdge - farSide);
@@ -79,7 +59,7 @@ void SetInitialScrollRanges(ViewState& state) {
 bool ApplyZoom(ViewContext& views, bool toSelection) {
     Document& doc = views.doc;
     ViewState& s = views.state;
-    const Bounds b = boundsOf(doc);
+    const PieceBounds b = BoundsOfPieces(doc);
 
     s.Zoom = ZoomTable[static_cast<size_t>(std::clamp(s.ZoomPosition, 0, 10))];
     s.GridSize = GridSizeFromText(s.GridText);
@@ -93,7 +73,7 @@ bool ApplyZoom(ViewContext& views, bool toSelection) {
         pane->VisibleHeight = pane->HeightTwips / s.Zoom;
     }
 
-    const int count = std::clamp(doc.PieceCount, 0, MaxPieces);
+    const int count = PiecesInTable(doc);
     const int c = doc.CurrentPiece;
     // An opened drawing without pieces still has CurrentPiece 1; it has no bounds to scroll to.
     if (c != 0 && count > 0) {
