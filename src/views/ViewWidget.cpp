@@ -299,13 +299,17 @@ void ViewWidget::showDragOverlays(const ViewState& state) {
           drag.LengthLabelShown);
 }
 
+// Every pointer move over the image asks for a cursor; the file is read only when the zone
+// under the pointer changes.
 void ViewWidget::setDragCursor(DragCursor cursor) {
-    if (cursor == DragCursor::None) return;
+    if (cursor == DragCursor::None || cursor == shownCursor_) return;
     image_->setCursor(DragZoneCursor(cursorFolder_, cursor));
+    shownCursor_ = cursor;
 }
 
 void ViewWidget::restoreDefaultCursor() {
     image_->setCursor(Qt::SizeAllCursor);
+    shownCursor_ = DragCursor::None;
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event) {

@@ -107,7 +107,10 @@ public:
     QLabel* lengthLabel() const { return lengthLabel_; }  // LBL_LEN_T / LBL_LEN
 
     // The folder the end cursors are read from.
-    void setCursorFolder(const QString& appFolder) { cursorFolder_ = appFolder; }
+    void setCursorFolder(const QString& appFolder) {
+        cursorFolder_ = appFolder;
+        shownCursor_ = DragCursor::None;
+    }
     // The piece image's cursor for a drag zone; DragCursor::None leaves it as it is.
     void setDragCursor(DragCursor cursor);
     // Back to the four-way move cursor the image starts with.
@@ -141,6 +144,7 @@ private:
     QLabel* moveLabel_ = nullptr;
     QLabel* lengthLabel_ = nullptr;
     QString cursorFolder_;
+    DragCursor shownCursor_ = DragCursor::None;  // the cursor last set on the piece image
 };
 
 }  // namespace kizamo
