@@ -87,16 +87,14 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     // A drawing that cannot be read leaves the window as for a new drawing under that name.
     if (doc.StartMode == StartKind::OpenDrawing && readDrawingFile()) {
         start3DView();
-        c_.Frame7->setEnabled(true);
-        c_.Frame8->setEnabled(true);
+        setEditingEnabled(true);
         c_.load_btn->setEnabled(true);
-        setToolbarButtonsEnabled(true);
         doc.CurrentPiece = 1;
         doc.UndoDepth = 0;
         pushUndoSnapshot();
     } else {
         // The toolbar frame and the edit panel stay disabled until the first piece is added.
-        setToolbarButtonsEnabled(false);
+        setEditingEnabled(false);
         c_.load_btn->setEnabled(true);
         doc.UndoDepth = 0;
         pushUndoSnapshot();
@@ -115,7 +113,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectViewInput();
     connectHover();
 
-    setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());
+    setWindowTitle(MainWindowCaption());
 
     views_.ScrollRedrawEnabled = true;
     redrawViews();
@@ -145,7 +143,10 @@ void MainView::applyCaptionTable() {
          {46, "Label25"},     {47, "Label24"}});
 }
 
-void MainView::setToolbarButtonsEnabled(bool enabled) {
+// The toolbar frame, the editing panel and the toolbar buttons, usable once a piece exists.
+void MainView::setEditingEnabled(bool enabled) {
+    c_.Frame7->setEnabled(enabled);
+    c_.Frame8->setEnabled(enabled);
     for (int i = 1; i <= 8; ++i) c_.Command2[i]->setEnabled(enabled);
 }
 

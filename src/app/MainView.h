@@ -185,7 +185,7 @@ private:
     bool lengthBoxEnter(QObject* watched, QEvent* event);
     void applyCaptionTable();
     void setInitialScrollRanges();
-    void setToolbarButtonsEnabled(bool enabled);
+    void setEditingEnabled(bool enabled);
 
     // Steps that the drawing file, undo, view and 3D code carry out; each is called where the
     // window's opening, layout and closing need it.

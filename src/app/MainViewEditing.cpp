@@ -121,9 +121,7 @@ void MainView::confirmAddPiece() {
     redrawViews();
     rebuildScene();
     render3DView();
-    c_.Frame7->setEnabled(true);
-    c_.Frame8->setEnabled(true);
-    setToolbarButtonsEnabled(true);
+    setEditingEnabled(true);
     c_.Frame6->hide();
     // Combo1's handler gives the material to every piece that is still selected.
     c_.Combo1->setCurrentIndex(c_.List3->currentRow());

@@ -166,10 +166,8 @@ void MainView::loadButton() {
     c_.List1->setCurrentRow(0);
     setMaterialBoxes(doc.Pieces[static_cast<size_t>(doc.CurrentPiece)].MaterialIndex);
 
-    c_.Frame7->setEnabled(true);
-    c_.Frame8->setEnabled(true);
-    setToolbarButtonsEnabled(true);
-    setWindowTitle(ProductTitle() + QStringLiteral("Ver ") + VersionText());
+    setEditingEnabled(true);
+    setWindowTitle(MainWindowCaption());
     c_.Title->setText(doc.Title());
 
     doc.UndoDepth = 0;

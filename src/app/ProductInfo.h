@@ -16,6 +16,11 @@ inline QString VersionText() {
     return QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
 }
 
+// The main window's caption: the product title followed by "Ver " and the version.
+inline QString MainWindowCaption() {
+    return ProductTitle() + QStringLiteral("Ver ") + VersionText();
+}
+
 // The families the windows use: a proportional Gothic for the interface, a fixed-pitch one for
 // the sheets that line figures up in columns.
 inline QString InterfaceFontFamily() {
