@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "model/CatalogueRecord.h"
 #include "model/PieceList.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -94,12 +95,7 @@ private:
         if (!readCount(QStringLiteral("材料"), CatalogueSlots, count)) return false;
         for (int i = 0; i < count; ++i) {
             ZairyoRecord& entry = s_.Catalogue[static_cast<size_t>(i)];
-            entry.Name = r_.readString();
-            entry.Code = r_.readString();
-            entry.Thickness = r_.readNumber();
-            entry.Width = r_.readNumber();
-            entry.MaxLength = r_.readNumber();
-            entry.UnitPrice = r_.readNumber();
+            ReadCatalogueRecord(r_, entry);
             if (!check(QStringLiteral("材料 %1 件目").arg(i + 1))) return false;
         }
         s_.CatalogueCount = count;
@@ -220,9 +216,7 @@ QByteArray WriteDrawingBody(const Document& doc) {
     for (int i = 0; i < catalogueCount; ++i) {
         const ZairyoRecord& entry = doc.Catalogue[static_cast<size_t>(i)];
         if (entry.Name == DeletedMaterialName) continue;
-        w.string(entry.Name).integer(i).number(entry.Thickness).number(entry.Width);
-        w.number(entry.MaxLength).number(entry.UnitPrice);
-        w.endRecord();
+        WriteCatalogueRecord(w, entry, i);
     }
 
     const int sunpoCount = qBound(0, doc.SunpoCount, MaxSunpoLines);

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "model/CatalogueRecord.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/TextFile.h"
@@ -35,12 +36,6 @@ const BuiltInMaterial BuiltInCatalogue[] = {
     {"1×4", 19, 89, 1880, 0},  {"2×4", 39, 89, 1880, 0},  {"1×2", 19, 38, 1880, 0},
     {"2×6", 39, 129, 1880, 0}, {"1×6", 19, 129, 1880, 0}, {"2×2", 39, 39, 1880, 0},
 };
-
-void writeCatalogueRecord(RecordWriter& w, const ZairyoRecord& entry, int position) {
-    w.string(entry.Name).integer(position);
-    w.number(entry.Thickness).number(entry.Width).number(entry.MaxLength).number(entry.UnitPrice);
-    w.endRecord();
-}
 
 }  // namespace
 
@@ -125,7 +120,7 @@ void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, i
             entry.Width = m.width;
             entry.MaxLength = m.maxLength;
             entry.UnitPrice = m.unitPrice;
-            writeCatalogueRecord(w, entry, position++);
+            WriteCatalogueRecord(w, entry, position++);
         }
         WriteWholeFile(path, w.bytes());
         count = position;
@@ -139,12 +134,7 @@ void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, i
     RecordReader reader(file.bytes);
     while (records < CatalogueSlots && !reader.atEnd()) {
         ZairyoRecord& entry = read[static_cast<size_t>(records)];
-        entry.Name = reader.readString();
-        entry.Code = reader.readString();
-        entry.Thickness = reader.readNumber();
-        entry.Width = reader.readNumber();
-        entry.MaxLength = reader.readNumber();
-        entry.UnitPrice = reader.readNumber();
+        ReadCatalogueRecord(reader, entry);
         if (!reader.ok()) return;
         ++records;
     }
@@ -157,7 +147,7 @@ void WriteDefaultCatalogue(const QString& appFolder, const CatalogueTable& catal
     const int last = qBound(0, count, CatalogueSlots);
     for (int position = 0; position < last; ++position) {
         const ZairyoRecord& entry = catalogue[static_cast<size_t>(position)];
-        if (entry.Name != DeletedMaterialName) writeCatalogueRecord(w, entry, position);
+        if (entry.Name != DeletedMaterialName) WriteCatalogueRecord(w, entry, position);
     }
     WriteWholeFile(AppFilePath(appFolder, CatalogueFileName), w.bytes());
 }
