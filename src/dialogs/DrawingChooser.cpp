@@ -252,7 +252,7 @@ void DrawingChooser::buildThumbnails() {
     thumbSelected_ = -1;
 
     const ThumbnailLayout layout = LayoutThumbnails(file1_->count());
-    const QString nopic = AppFilePath(session_.AppFolder, QStringLiteral("nopic.ico"));
+    const QString nopic = NoPicturePath(session_.AppFolder);
     thumbs_.reserve(static_cast<size_t>(layout.count));
     labels_.reserve(static_cast<size_t>(layout.count));
     for (int k = 0; k < layout.count; ++k) {

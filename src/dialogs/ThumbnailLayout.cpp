@@ -42,10 +42,14 @@ QString ThumbnailLabel(const QString& fileName) {
     return fileName;
 }
 
+QString NoPicturePath(const QString& appFolder) {
+    return AppFilePath(appFolder, QStringLiteral("nopic.ico"));
+}
+
 QString ThumbnailPicturePath(const QString& folder, const QString& fileName,
                              const QString& appFolder) {
     const QString photo = FindPhotoFile(folder, TitleOf(fileName), 0);
-    return photo.isEmpty() ? AppFilePath(appFolder, QStringLiteral("nopic.ico")) : photo;
+    return photo.isEmpty() ? NoPicturePath(appFolder) : photo;
 }
 
 }  // namespace kizamo

@@ -36,6 +36,9 @@ ThumbnailLayout LayoutThumbnails(int count);
 // The canvas's left edge for a scroll value: one thumbnail width per step, to the left.
 int CanvasLeftTwips(int scrollValue);
 
+// The icon a drawing without a first photo shows: nopic.ico of the application folder.
+QString NoPicturePath(const QString& appFolder);
+
 // The text under a thumbnail: the file name without ".dtf".
 QString ThumbnailLabel(const QString& fileName);
 // The drawing's first photo in `folder` (its name in any letter case), or nopic.ico of the
