@@ -3,10 +3,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/ImageFiles.h"
 #include "app/ProceduralArt.h"
+#include "model/TextFile.h"
 
 namespace kizamo {
 
@@ -30,21 +30,13 @@ const ProgramBitmap Bitmaps[] = {
     {"nopic.ico", [] { return EncodeIco32(DrawNoPictureIcon()); }},
 };
 
-// Opens before drawing, so a folder that cannot be written is found without drawing anything.
-bool WriteWhole(const QString& path, QByteArray (*draw)()) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = draw();
-    return file.write(bytes) == bytes.size() && file.commit();
-}
-
 QStringList Write(const QString& folder, bool onlyMissing) {
     QStringList failed;
     const QDir dir(folder);
     for (const ProgramBitmap& bitmap : Bitmaps) {
         const QString path = dir.filePath(QString::fromLatin1(bitmap.name));
         if (onlyMissing && QFileInfo::exists(path)) continue;
-        if (!WriteWhole(path, bitmap.draw)) failed << QString::fromLatin1(bitmap.name);
+        if (!WriteWholeFile(path, bitmap.draw()).ok()) failed << QString::fromLatin1(bitmap.name);
     }
     return failed;
 }
