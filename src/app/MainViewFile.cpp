@@ -93,8 +93,7 @@ void MainView::writePhotos() {
             session_.DrawingFolder + QLatin1Char('/') + PhotoFileName(doc.Title(), k);
         if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
             continue;
-        const FileReadResult photo = ReadWholeFile(source, DrawingFileLimit);
-        if (photo.ok() && WriteWholeFile(target, photo.bytes).ok())
+        if (CopyWholeFile(source, target, PhotoFileLimit))
             photoFiles_[static_cast<size_t>(k)] = target;
     }
 }

@@ -3,10 +3,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <string_view>
 
+#include "model/DrawingFile.h"
 #include "model/Settings.h"
+#include "model/TextFile.h"
 
 namespace kizamo {
 namespace {
@@ -50,21 +51,8 @@ bool BackupExists(const QString& appFolder) {
 }
 
 bool RestoreBackup(const QString& appFolder, const QString& drawingFolder) {
-    const QString source = BackupFilePath(appFolder);
-    if (!QFileInfo(source).isFile()) return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    // The copy goes to a temporary file beside the target and replaces it only when complete.
-    QSaveFile out(AppFilePath(drawingFolder, QStringLiteral("bkp.dtf")));
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    char chunk[64 * 1024];
-    for (;;) {
-        const qint64 count = in.read(chunk, sizeof chunk);
-        if (count < 0) return false;  // QSaveFile drops its temporary file when not committed
-        if (count == 0) break;
-        if (out.write(chunk, count) != count) return false;
-    }
-    return out.commit();
+    return CopyWholeFile(BackupFilePath(appFolder),
+                         AppFilePath(drawingFolder, QStringLiteral("bkp.dtf")), DrawingFileLimit);
 }
 
 void DeleteBackup(const QString& appFolder) {

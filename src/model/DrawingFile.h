@@ -11,6 +11,8 @@ namespace kizamo {
 
 // A real drawing is a few tens of kilobytes; anything this large is refused before it is read.
 constexpr qint64 DrawingFileLimit = 16 << 20;
+// A photo is a bitmap of the 3D view, a few megabytes at most.
+constexpr qint64 PhotoFileLimit = 64 << 20;
 
 // The current file body: version "V10G", the catalogue without "******DEL" entries, the dimension
 // lines whose Measure is not 0, "[data]" and every piece not Removed. CP932, CR LF.

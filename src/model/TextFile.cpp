@@ -53,4 +53,9 @@ FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return result;
 }
 
+bool CopyWholeFile(const QString& source, const QString& target, qint64 maxBytes) {
+    const FileReadResult file = ReadWholeFile(source, maxBytes);
+    return file.ok() && WriteWholeFile(target, file.bytes).ok();
+}
+
 }  // namespace kizamo

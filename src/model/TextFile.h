@@ -37,4 +37,8 @@ struct FileWriteResult {
 // Replaces `path` with `bytes` only once all of them are on disk; on failure the old file stays.
 FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// Copies a regular file of at most `maxBytes` to `target` the same way; false on any failure,
+// which leaves `target` as it was.
+bool CopyWholeFile(const QString& source, const QString& target, qint64 maxBytes);
+
 }  // namespace kizamo
