@@ -42,10 +42,6 @@ QString DrawingFileNameFor(const QString& title) {
     return title.endsWith(extension) ? title : title + extension;
 }
 
-QString BackupFilePath(const QString& appFolder) {
-    return AppFilePath(AppFilePath(appFolder, QStringLiteral("bkp")), QStringLiteral("bkp.dtf"));
-}
-
 bool BackupExists(const QString& appFolder) {
     return QFileInfo(BackupFilePath(appFolder)).isFile();
 }

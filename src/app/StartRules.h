@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "model/DrawingSave.h"
+
 namespace kizamo {
 
 // The first of the forbidden characters, in the order " = | \ ; : + * < > . , / ?, that occurs
@@ -16,8 +18,7 @@ bool IsBadFileName(const QString& fileName);
 // `title` with ".dtf" appended unless it already ends so.
 QString DrawingFileNameFor(const QString& title);
 
-// <application folder>/bkp/bkp.dtf
-QString BackupFilePath(const QString& appFolder);
+// The backup's path, BackupFilePath, belongs to the drawing file's saving.
 bool BackupExists(const QString& appFolder);
 // Copies the backup to <drawing folder>/bkp.dtf, replacing a file of that name; false on any
 // failure.

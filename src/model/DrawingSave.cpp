@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "app/StartRules.h"
 #include "model/DrawingFile.h"
+#include "model/Settings.h"
 #include "model/TextFile.h"
 
 namespace kizamo {
@@ -114,6 +114,10 @@ SaveError WriteFileAtomically(const QString& path, const QByteArray& bytes) {
 
 SaveError WriteDrawing(const QString& path, const Document& doc) {
     return WriteFileAtomically(path, WriteDrawingBody(doc));
+}
+
+QString BackupFilePath(const QString& appFolder) {
+    return AppFilePath(AppFilePath(appFolder, QStringLiteral("bkp")), QStringLiteral("bkp.dtf"));
 }
 
 bool BackupDue(const Document& doc) {

@@ -43,6 +43,9 @@ SaveError WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // The drawing body of `doc` written atomically to `path`.
 SaveError WriteDrawing(const QString& path, const Document& doc);
 
+// <application folder>/bkp/bkp.dtf
+QString BackupFilePath(const QString& appFolder);
+
 // The backup timer writes only while the drawing has a current piece.
 bool BackupDue(const Document& doc);
 // Writes <appFolder>/bkp/bkp.dtf. A missing folder is created and the write tried once more; for
