@@ -3,6 +3,7 @@
 // and the painter's general line drawing costs several times more for them.
 #include "views/PainterCanvas.h"
 
+#include <QFontMetricsF>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -131,7 +132,7 @@ void PainterCanvas::segment(CanvasPoint from, CanvasPoint to, CanvasColour colou
     const QPoint a(px(x0 + t0 * dx), px(y0 + t0 * dy));
     const QPoint b(px(x0 + t1 * dx), px(y0 + t1 * dy));
 
-    if (style == LineStyle::Solid && writesPixels()) {
+    if (style == LineStyle::Solid && penWidth_ == 1 && writesPixels()) {
         finish();
         plot(a, b, toQRgb(colour));
         return;
@@ -140,7 +141,7 @@ void PainterCanvas::segment(CanvasPoint from, CanvasPoint to, CanvasColour colou
     colour &= 0xFFFFFF;
     if (!penSet_ || penColour_ != colour || penStyle_ != style) {
         const Qt::PenStyle pen = style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine;
-        painter_.setPen(QPen(toQColor(colour), 0, pen));
+        painter_.setPen(QPen(toQColor(colour), penWidth_ > 1 ? penWidth_ : 0, pen));
         penSet_ = true;
         penColour_ = colour;
         penStyle_ = style;
@@ -149,17 +150,21 @@ void PainterCanvas::segment(CanvasPoint from, CanvasPoint to, CanvasColour colou
 }
 
 void PainterCanvas::line(CanvasPoint from, CanvasPoint to, CanvasColour colour, LineStyle style) {
-    segment(from, to, colour, style);
+    segment(toTwips(from), toTwips(to), colour, style);
 }
 
 void PainterCanvas::polyline(std::span<const CanvasPoint> points, bool closed, CanvasColour colour,
                              LineStyle style) {
-    for (size_t i = 1; i < points.size(); ++i) segment(points[i - 1], points[i], colour, style);
-    if (closed && points.size() > 2) segment(points.back(), points.front(), colour, style);
+    for (size_t i = 1; i < points.size(); ++i)
+        segment(toTwips(points[i - 1]), toTwips(points[i]), colour, style);
+    if (closed && points.size() > 2)
+        segment(toTwips(points.back()), toTwips(points.front()), colour, style);
 }
 
 void PainterCanvas::rectangle(CanvasPoint corner1, CanvasPoint corner2, CanvasColour colour,
                               bool filled) {
+    corner1 = toTwips(corner1);
+    corner2 = toTwips(corner2);
     if (!finite(corner1) || !finite(corner2) || image_.isNull()) return;
     if (filled) {
         // Both corners are inside, as in an outline drawn between them.
@@ -182,7 +187,73 @@ void PainterCanvas::rectangle(CanvasPoint corner1, CanvasPoint corner2, CanvasCo
     }
     const CanvasPoint corners[] = {
         corner1, {corner2.x, corner1.y}, corner2, {corner1.x, corner2.y}};
-    polyline(corners, true, colour, LineStyle::Solid);
+    for (int i = 0; i < 4; ++i) segment(corners[i], corners[(i + 1) % 4], colour, LineStyle::Solid);
+}
+
+double PainterCanvas::widthTwips() const {
+    return pixelsToTwips(image_.width());
+}
+
+double PainterCanvas::heightTwips() const {
+    return pixelsToTwips(image_.height());
+}
+
+void PainterCanvas::setScale(double width, double height) {
+    twipsPerUnitX_ = width > 0 ? widthTwips() / width : 1;
+    twipsPerUnitY_ = height > 0 ? heightTwips() / height : 1;
+}
+
+void PainterCanvas::setLineWidth(int dots) {
+    penWidth_ = std::max(1, dots);
+    penSet_ = false;
+}
+
+// Points on the screen: 20 twips each, 15 twips a pixel.
+QFont PainterCanvas::qfont(const CanvasFont& font) const {
+    QFont f(font.family);
+    f.setPixelSize(std::max(1, int(std::lround(font.points * 20 / TwipsPerPixel))));
+    return f;
+}
+
+void PainterCanvas::text(CanvasPoint topLeft, const QString& text, const CanvasFont& font,
+                         CanvasColour colour) {
+    topLeft = toTwips(topLeft);
+    if (!finite(topLeft)) return;
+    QPainter* p = painter();
+    if (!p) return;
+    p->setFont(qfont(font));
+    p->setPen(toQColor(colour));
+    penSet_ = false;
+    const QFontMetricsF metrics(p->font());
+    p->drawText(QPointF(topLeft.x / TwipsPerPixel, topLeft.y / TwipsPerPixel + metrics.ascent()),
+                text);
+}
+
+double PainterCanvas::textWidth(const QString& text, const CanvasFont& font) {
+    return QFontMetricsF(qfont(font)).horizontalAdvance(text) * TwipsPerPixel / twipsPerUnitX_;
+}
+
+double PainterCanvas::textHeight(const CanvasFont& font) {
+    return QFontMetricsF(qfont(font)).height() * TwipsPerPixel / twipsPerUnitY_;
+}
+
+void PainterCanvas::picture(CanvasPoint corner1, CanvasPoint corner2, const RgbaImage& image) {
+    corner1 = toTwips(corner1);
+    corner2 = toTwips(corner2);
+    if (image.isNull() || !finite(corner1) || !finite(corner2)) return;
+    QPainter* p = painter();
+    if (!p) return;
+    const QImage source(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
+                        image.height, image.width * 4, QImage::Format_ARGB32);
+    const QRectF target = QRectF(QPointF(corner1.x / TwipsPerPixel, corner1.y / TwipsPerPixel),
+                                 QPointF(corner2.x / TwipsPerPixel, corner2.y / TwipsPerPixel))
+                              .normalized();
+    p->drawImage(target, source);
+}
+
+bool PainterCanvas::endDocument() {
+    finish();
+    return true;
 }
 
 }  // namespace kizamo
