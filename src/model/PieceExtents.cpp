@@ -16,17 +16,14 @@ void copyCuts(const WoodPiece& piece, CutOrder order, std::array<double, 9>& cut
         cuts[k] = piece.CornerCut[order == CutOrder::Natural ? k : kCrossed[k]];
 }
 
-}  // namespace
-
-void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceExtents& extents) {
-    WoodPiece& piece = doc.Pieces.at(static_cast<size_t>(pieceNumber));
-    if (piece.Length < 0) piece.Length = 0;
-
+// The sizes and cut arrays of `piece` in `orientation`, its length taken as `length`.
+void FillExtents(const Document& doc, const WoodPiece& piece, double length, int orientation,
+                 PieceExtents& extents) {
     for (auto* cuts : {&extents.CutZ, &extents.CutY, &extents.CutXTop, &extents.CutXFront})
         for (int k = 1; k <= 8; ++k) (*cuts)[k] = 0;
 
     const ZairyoRecord& material = MaterialOf(doc, piece);
-    const double L = piece.Length, W = material.Width, T = material.Thickness;
+    const double L = length, W = material.Width, T = material.Thickness;
 
     auto setSizes = [&](double alongX, double alongY, double alongZ) {
         extents.TopWidth = extents.FrontWidth = alongX;
@@ -66,10 +63,25 @@ void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceE
     }
 }
 
+}  // namespace
+
+void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceExtents& extents) {
+    WoodPiece& piece = doc.Pieces.at(static_cast<size_t>(pieceNumber));
+    if (piece.Length < 0) piece.Length = 0;
+    FillExtents(doc, piece, piece.Length, orientation, extents);
+}
+
 PieceExtents ExtentsOf(Document& doc, int pieceNumber) {
     PieceExtents extents;
     ComputePieceExtents(doc, pieceNumber,
                         doc.Pieces.at(static_cast<size_t>(pieceNumber)).Orientation, extents);
+    return extents;
+}
+
+PieceExtents ExtentsOfUnchanged(const Document& doc, int pieceNumber) {
+    PieceExtents extents;
+    const WoodPiece& piece = doc.Pieces.at(static_cast<size_t>(pieceNumber));
+    FillExtents(doc, piece, piece.Length < 0 ? 0 : piece.Length, piece.Orientation, extents);
     return extents;
 }
 

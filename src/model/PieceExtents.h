@@ -27,6 +27,9 @@ void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceE
 
 // The extents of a piece in its own orientation.
 PieceExtents ExtentsOf(Document& doc, int pieceNumber);
+// The same extents for a drawing that must not change: a negative Length counts as 0 but stays
+// in the record.
+PieceExtents ExtentsOfUnchanged(const Document& doc, int pieceNumber);
 
 // The box around pieces 1..PieceCount: the smallest corner coordinates (starting from 9999999)
 // and the largest far sides (starting from 0), each piece in its own orientation.
