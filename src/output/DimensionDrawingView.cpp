@@ -232,6 +232,16 @@ void DimensionDrawingView::redraw() {
     if (!entered_) return;
     const QSize pixels = area_->size();
     if (pixels.isEmpty()) return;
+    if (raster_.size() != pixels) {
+        raster_ = QImage(pixels, QImage::Format_RGB32);
+        raster_.fill(Qt::white);
+    }
+    // Without pieces there are no bounds to lay the views out by.
+    if (PiecesInTable(doc_) == 0) {
+        drawn_ = {};
+        area_->update();
+        return;
+    }
     const double w = pixelsToTwips(pixels.width()), h = pixelsToTwips(pixels.height());
     const DimensionAreaSize size = ComputeDimensionAreaSize(bounds_, w, h, zoom_->value());
 
@@ -244,10 +254,6 @@ void DimensionDrawingView::redraw() {
     }
     viewport_ = ViewportAt(size, w, h, barX_->value(), barY_->value());
 
-    if (raster_.size() != pixels) {
-        raster_ = QImage(pixels, QImage::Format_RGB32);
-        raster_.fill(Qt::white);
-    }
     DimensionScreen screen;
     screen.Bounds = bounds_;
     screen.Viewport = viewport_;
