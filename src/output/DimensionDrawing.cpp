@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "model/NumberFormat.h"
 #include "model/PieceExtents.h"
@@ -19,6 +20,18 @@ constexpr CanvasColour LabelColour = CanvasBlack;
 constexpr CanvasColour GuideColour = CanvasRgb(0, 0, 255);
 constexpr CanvasColour PlacementMarkColour = CanvasRgb(200, 0, 200);
 
+struct Segment {
+    double x1, y1, x2, y2;
+    bool operator==(const Segment&) const = default;
+};
+struct SegmentHash {
+    size_t operator()(const Segment& s) const {
+        size_t h = 0;
+        for (double v : {s.x1, s.y1, s.x2, s.y2}) h = h * 1000003 ^ std::hash<double>{}(v);
+        return h;
+    }
+};
+
 // Arrowheads are a third of a short line and 10 units on a long one.
 double ArrowLength(double length) {
     return length < 21 ? std::nearbyint(length / 3) : 10;
@@ -30,12 +43,16 @@ void AuxiliaryLines(const Document& doc, const DesignBounds& b, Canvas& canvas,
     const ViewOrigin top = *ViewOriginOf(b, int(DimensionView::Top));
     const ViewOrigin side = *ViewOriginOf(b, int(DimensionView::Side));
     const double W = b.W(), H = b.H(), D = b.D();
-    const auto vertical = [&](double u, double v1, double v2) {
-        canvas.line(vp.toCanvas(u, v1), vp.toCanvas(u, v2), CanvasBlack, LineStyle::Dotted);
+    // Pieces in line share their auxiliary lines; each is drawn once, as dotted lines are slow.
+    std::unordered_set<Segment, SegmentHash> drawn;
+    drawn.reserve(size_t(PiecesInTable(doc)) * 12);
+    const auto dotted = [&](CanvasPoint a, CanvasPoint b) {
+        if (drawn.insert({a.x + 0.0, a.y + 0.0, b.x + 0.0, b.y + 0.0}).second)
+            canvas.line(vp.toCanvas(a.x, a.y), vp.toCanvas(b.x, b.y), CanvasBlack,
+                        LineStyle::Dotted);
     };
-    const auto horizontal = [&](double v, double u1, double u2) {
-        canvas.line(vp.toCanvas(u1, v), vp.toCanvas(u2, v), CanvasBlack, LineStyle::Dotted);
-    };
+    const auto vertical = [&](double u, double v1, double v2) { dotted({u, v1}, {u, v2}); };
+    const auto horizontal = [&](double v, double u1, double u2) { dotted({u1, v}, {u2, v}); };
     for (int i = 1; i <= PiecesInTable(doc); ++i) {
         const PieceExtents e = ExtentsOfUnchanged(doc, i);
         const WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];

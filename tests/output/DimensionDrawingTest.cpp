@@ -124,7 +124,9 @@ TEST_F(ShelfScreen, AuxiliaryLinesOnlyWhileTheBoxIsOff) {
         const auto dotted = calls(Kind::Line, [](const CanvasCall& c) {
             return c.style == LineStyle::Dotted && c.colour == CanvasBlack && c.lineWidth == 1;
         });
-        EXPECT_EQ(dotted.size(), hide ? 0u : 5u * 12);
+        // Each distinct line once: the shelf's edges give 6 in the top view (4 across, 2 down),
+        // 10 in the front view and 8 in the side view.
+        EXPECT_EQ(dotted.size(), hide ? 0u : 24u);
         // Outlines: three black rectangles of width 2 a piece; markers: one filled square each.
         EXPECT_EQ(calls(Kind::Rectangle,
                         [](const CanvasCall& c) { return !c.filled && c.lineWidth == 2; })
