@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Prompter.h"
 #include "dialogs/MaterialInput.h"
@@ -61,6 +62,8 @@ MaterialDialog::MaterialDialog(Document& doc, CatalogueTable& defaults, int& def
     tabs_->setTabData(0, QStringLiteral("Z"));
     tabs_->setTabData(1, QStringLiteral("M"));
     tabs_->setDrawBase(false);
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
 
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
@@ -69,8 +72,10 @@ MaterialDialog::MaterialDialog(Document& doc, CatalogueTable& defaults, int& def
     QPalette paleYellow = list2_->palette();
     paleYellow.setColor(QPalette::Base, QColor(255, 255, 204));
     list2_->setPalette(paleYellow);
+    // The list is as wide as both tab captions, so neither is cut.
+    const int listWidth = std::max(250, tabs_->sizeHint().width());
     for (QListWidget* list : {list1_, list2_}) {
-        list->setFixedSize(230, 200);
+        list->setFixedSize(listWidth, 220);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
     }
     // Highlighting a line fills the boxes, also when the program highlights it; a click on the
@@ -93,7 +98,7 @@ MaterialDialog::MaterialDialog(Document& doc, CatalogueTable& defaults, int& def
         const char* label;
         const char* unit;
         int width;
-    } fields[] = {{"名前", "", 150},
+    } fields[] = {{"名前", "", 160},
                   {"最大長", "mm", 80},
                   {"厚み", "mm", 80},
                   {"幅", "mm", 80},
@@ -107,10 +112,15 @@ MaterialDialog::MaterialDialog(Document& doc, CatalogueTable& defaults, int& def
         label->setBuddy(edit);
         boxes_[static_cast<size_t>(i)] = edit;
         specGrid->addWidget(label, i, 0);
-        specGrid->addWidget(edit, i, 1, Qt::AlignLeft);
-        specGrid->addWidget(new QLabel(QString::fromUtf8(fields[i].unit), spec), i, 2);
+        // The name is wider than the numbers; each unit stands right after its number.
+        if (i == NameBox) {
+            specGrid->addWidget(edit, i, 1, 1, 2, Qt::AlignLeft);
+        } else {
+            specGrid->addWidget(edit, i, 1, Qt::AlignLeft);
+            specGrid->addWidget(new QLabel(QString::fromUtf8(fields[i].unit), spec), i, 2);
+        }
     }
-    specGrid->setColumnStretch(2, 1);
+    specGrid->setColumnStretch(3, 1);
 
     auto* add = makeButton(this, "Command1", QStringLiteral("追加"));
     auto* change = makeButton(this, "Command4", QStringLiteral("変更"));
