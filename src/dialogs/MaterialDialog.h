@@ -23,8 +23,8 @@ public:
     // The tabs, in the order of TabStrip1.
     enum class Tab { InUse, Defaults };
 
-    // Reads Zairyo.dat into `defaults` (an unreadable file leaves the default list empty) and
-    // fills both lists.
+    // Reads Zairyo.dat into `defaults` (an unreadable file leaves the default list empty, a
+    // missing one is created with the built-in materials) and fills both lists.
     MaterialDialog(Document& doc, CatalogueTable& defaults, int& defaultCount,
                    const QString& appFolder, Prompter& prompter, QWidget* parent = nullptr);
 
@@ -66,7 +66,8 @@ private:
 };
 
 // Opens the dialog modally, first telling the user when Zairyo.dat could not be read. True when
-// the drawing's catalogue changed: the caller then refills its material lists and boxes.
+// the drawing's catalogue changed: the caller then refills its material lists and boxes, and
+// shows the undo depth again (a removal may drop snapshots).
 bool RunMaterialDialog(QWidget* parent, Document& doc, CatalogueTable& defaults, int& defaultCount,
                        const QString& appFolder, Prompter& prompter);
 
