@@ -17,6 +17,7 @@
 #include "app/ProductInfo.h"
 #include "app/SessionSetup.h"
 #include "app/StartRules.h"
+#include "dialogs/ColorTableDialog.h"
 #include "dialogs/DrawingChooser.h"
 
 namespace kizamo {
@@ -84,6 +85,9 @@ StartMenu::StartMenu(Session& session, Prompter& prompter, QWidget* parent)
     chooseDrawing_ = [this] {
         const auto chosen = ChooseDrawing(this, session_, prompter_);
         return chosen ? chosen->fileName : QString();
+    };
+    openColorTable_ = [this] {
+        RunColorTableDialog(this, session_.Colors, session_.AppFolder, prompter_);
     };
     endProgram_ = [] { QCoreApplication::exit(0); };
 }

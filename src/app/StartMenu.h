@@ -24,8 +24,8 @@ public:
     void load();
 
     // The defaults open the main window modally and maximised, show the drawing chooser (which
-    // also sets the session's DrawingFolder), show no colour dialog yet, and end the program;
-    // tests put their own in.
+    // also sets the session's DrawingFolder), show the colour dialog over the session's colour
+    // table, and end the program; tests put their own in.
     void setMainViewOpener(MainViewOpener opener) { openMainView_ = std::move(opener); }
     void setDrawingChooser(DrawingChooser chooser) { chooseDrawing_ = std::move(chooser); }
     void setColorTableOpener(std::function<void()> opener) { openColorTable_ = std::move(opener); }

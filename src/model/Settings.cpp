@@ -96,17 +96,17 @@ void ReadColorTable(const QString& appFolder, ColorTable& table) {
     }
 }
 
-void WriteColorTable(const QString& appFolder, const ColorTable& table) {
+bool WriteColorTable(const QString& appFolder, const ColorTable& table) {
     RecordWriter w;
     for (int row = 1; row <= StoredColorRows; ++row) {
         const ColorRow& colors = table[static_cast<size_t>(row)];
         w.integer(colors.ColorBack).integer(colors.ColorText);
         w.endRecord();
     }
-    WriteWholeFile(AppFilePath(appFolder, ColorFileName), w.bytes());
+    return WriteWholeFile(AppFilePath(appFolder, ColorFileName), w.bytes()).ok();
 }
 
-void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count) {
+bool LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count) {
     const QString path = AppFilePath(appFolder, CatalogueFileName);
     const FileReadResult file = ReadWholeFile(path, SettingsFileLimit);
     if (file.status == FileReadStatus::Missing) {
@@ -124,9 +124,9 @@ void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, i
         }
         WriteWholeFile(path, w.bytes());
         count = position;
-        return;
+        return true;
     }
-    if (!file.ok()) return;
+    if (!file.ok()) return false;
 
     // A broken file leaves the catalogue as it was, not half overwritten.
     CatalogueTable read = catalogue;
@@ -135,21 +135,22 @@ void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, i
     while (records < CatalogueSlots && !reader.atEnd()) {
         ZairyoRecord& entry = read[static_cast<size_t>(records)];
         ReadCatalogueRecord(reader, entry);
-        if (!reader.ok()) return;
+        if (!reader.ok()) return false;
         ++records;
     }
     catalogue = read;
     count = records;
+    return true;
 }
 
-void WriteDefaultCatalogue(const QString& appFolder, const CatalogueTable& catalogue, int count) {
+bool WriteDefaultCatalogue(const QString& appFolder, const CatalogueTable& catalogue, int count) {
     RecordWriter w;
     const int last = qBound(0, count, CatalogueSlots);
     for (int position = 0; position < last; ++position) {
         const ZairyoRecord& entry = catalogue[static_cast<size_t>(position)];
         if (entry.Name != DeletedMaterialName) WriteCatalogueRecord(w, entry, position);
     }
-    WriteWholeFile(AppFilePath(appFolder, CatalogueFileName), w.bytes());
+    return WriteWholeFile(AppFilePath(appFolder, CatalogueFileName), w.bytes()).ok();
 }
 
 void ReadCaptionTable(const QString& appFolder, CaptionTable& table) {

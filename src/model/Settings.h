@@ -43,13 +43,16 @@ bool WriteSettings(const QString& appFolder, const QString& drawingFolder);
 void SetBuiltInColors(ColorTable& table);
 // color.tbl over rows 1..20; a missing file is written from the table as it stands.
 void ReadColorTable(const QString& appFolder, ColorTable& table);
-void WriteColorTable(const QString& appFolder, const ColorTable& table);
+// Replaces color.tbl with rows 1..20; false when it could not be written (the old file stays).
+bool WriteColorTable(const QString& appFolder, const ColorTable& table);
 
 // Zairyo.dat into `catalogue` from slot 0; a missing file is created with the six built-in
-// materials. On any other error `count` keeps its value.
-void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count);
-// Rewrites Zairyo.dat from entries 0..count-1, leaving out entries named "******DEL".
-void WriteDefaultCatalogue(const QString& appFolder, const CatalogueTable& catalogue, int count);
+// materials. On any other error `count` keeps its value and the answer is false: the file
+// exists but could not be read.
+bool LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count);
+// Rewrites Zairyo.dat from entries 0..count-1, leaving out entries named "******DEL"; false when
+// it could not be written (the old file stays).
+bool WriteDefaultCatalogue(const QString& appFolder, const CatalogueTable& catalogue, int count);
 
 // Language.txt; a missing file leaves the table as it is (not Loaded).
 void ReadCaptionTable(const QString& appFolder, CaptionTable& table);

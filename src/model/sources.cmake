@@ -1,5 +1,6 @@
 # Files of the design model: the document, piece geometry, the record files and settings.
 list(APPEND KIZAMO_LOGIC_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CatalogueEdits.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CatalogueRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NumberFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceExtents.cpp

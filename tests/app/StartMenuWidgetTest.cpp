@@ -1,10 +1,12 @@
 // Checks the start menu: the title box loop, the backup question, its buttons and captions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "app/StartMenu.h"
@@ -63,6 +65,25 @@ TEST_F(StartMenuWidgetTest, ButtonsAndCaption) {
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));
     }
+}
+
+TEST_F(StartMenuWidgetTest, ColourTableButtonOpensTheColourDialogOnTheSessionsTable) {
+    SetBuiltInColors(session.Colors);
+    auto menu = makeMenu();
+    QString title;
+    int rows = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        rows = static_cast<int>(
+            dialog->findChildren<QPushButton*>(QRegularExpression("^Command1\\(")).size());
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    });
+    click(*menu, "Command5");
+    EXPECT_EQ(title, "色の設定");
+    EXPECT_EQ(rows, 20);
+    EXPECT_TRUE(QFile::exists(dir.filePath("color.tbl")));
 }
 
 TEST_F(StartMenuWidgetTest, RefusedTitlesComeBackUntilAValidOneOpensTheMainWindow) {
