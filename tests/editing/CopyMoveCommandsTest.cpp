@@ -125,7 +125,9 @@ TEST_F(CopyAndMove, WhereCopiesLand) {
         EXPECT_EQ(result.refusal, "") << c.what;
         EXPECT_EQ(result.copies, static_cast<int>(c.expected.size())) << c.what;
         EXPECT_EQ(positionsFrom(before + 1), c.expected) << c.what;
-        if (!c.expected.empty()) EXPECT_EQ(result.firstCopy, before + 1) << c.what;
+        if (!c.expected.empty()) {
+            EXPECT_EQ(result.firstCopy, before + 1) << c.what;
+        }
     }
 }
 
