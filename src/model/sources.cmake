@@ -1,6 +1,7 @@
 # Files of the design model: the document, piece geometry, the record files and settings.
 list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CatalogueRecord.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Cp932Text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NumberFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceExtents.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceList.cpp
