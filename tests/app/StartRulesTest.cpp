@@ -180,7 +180,7 @@ TEST(StartMenuSettings, UnusableAppSysFallsBackToTheDataFolderAndCreatesIt) {
         {"empty string", "\"\"\r\n", "DATA"},
         {"empty file", "", "DATA"},
         {"invalid CP932", "\"/home/\x81\x20\"\r\n", "DATA"},
-        {"a folder that does not exist", "\"/nonexistent/kizamo/drawings\"\r\n", "DATA"},
+        {"a folder that does not exist", "\"/proc/kizamo-none/drawings\"\r\n", "DATA"},
         {"under a file", "\"color.tbl/sub\"\r\n", "DATA"},
         {"a Windows path", "\"C:\\kizamo\\DATA\"\r\n", "DATA"},
         {"relative to the application folder", "\"mine/drawings\"\r\n", "mine/drawings"},
@@ -195,13 +195,16 @@ TEST(StartMenuSettings, UnusableAppSysFallsBackToTheDataFolderAndCreatesIt) {
 
         Session session;
         session.AppFolder = app.path();
+        // Not where relative paths start; whatever lands here by mistake goes with it.
+        const QTemporaryDir elsewhere;
         const QString previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));  // not where relative paths start
+        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
         LoadStartMenuSettings(session);
         QDir::setCurrent(previous);
 
         EXPECT_EQ(session.DrawingFolder, app.filePath(QString::fromUtf8(c.folder))) << c.name;
         EXPECT_TRUE(QFileInfo(session.DrawingFolder).isDir()) << c.name;
+        if (!session.DrawingFolder.startsWith(app.path())) continue;  // never restore elsewhere
         EXPECT_TRUE(RestoreBackup(app.path(), session.DrawingFolder)) << c.name;
         EXPECT_TRUE(QFile::exists(session.DrawingFolder + "/bkp.dtf")) << c.name;
         EXPECT_EQ(readAll(app.filePath("app.sys")), c.appSys) << c.name << ": app.sys is kept";
