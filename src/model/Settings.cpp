@@ -104,10 +104,11 @@ bool WriteSettings(const QString& appFolder, const QString& drawingFolder) {
 void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder) {
     ReadSettings(appFolder, drawingFolder);
     const QString data = AppFilePath(appFolder, QStringLiteral("DATA"));
-    // A path from a Windows installation ("C:\…") names nothing here.
+    // A path from a Windows installation ("C:\…"), or one with a NUL, names nothing here.
     static const QRegularExpression windowsDrive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
     QString folder = drawingFolder;
-    if (folder.isEmpty() || windowsDrive.match(folder).hasMatch()) folder = data;
+    if (folder.isEmpty() || folder.contains(QChar(u'\0')) || windowsDrive.match(folder).hasMatch())
+        folder = data;
     if (QDir::isRelativePath(folder)) folder = QDir(appFolder).filePath(folder);
     folder = QDir::cleanPath(folder);
     // A folder that has gone (a drive not attached) stays in app.sys for the next run.
