@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the drawing reader. Besides never crashing or hanging, a refused file
-// must leave the drawing untouched, and an accepted one must write and read back to the same bytes.
+// must leave the drawing untouched, an accepted one must hold only pieces that fit the tables, and
+// what it writes must read back, without repairs, to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -36,10 +37,38 @@ const Document& openDrawing() {
     return *doc;
 }
 
-bool hasDeletedEntry(const Document& doc) {
-    for (int i = 0; i < doc.CatalogueCount; ++i)
-        if (doc.Catalogue[static_cast<size_t>(i)].Name == DeletedMaterialName) return true;
-    return false;
+// Only what a read may change is put back between runs; the undo store alone is a megabyte.
+void resetToOpenDrawing(Document& doc) {
+    const Document& open = openDrawing();
+    doc.Pieces = open.Pieces;
+    doc.PieceCount = open.PieceCount;
+    doc.CurrentPiece = open.CurrentPiece;
+    doc.Catalogue = open.Catalogue;
+    doc.CatalogueCount = open.CatalogueCount;
+    doc.Sunpo = open.Sunpo;
+    doc.SunpoCount = open.SunpoCount;
+}
+
+// Lines of measure 0 are left out on writing and the others come back in slots 1..M, so a
+// drawing is compared with what it reads back as once its lines are closed up the same way.
+void closeUpDimensionLines(Document& doc) {
+    int kept = 0;
+    for (int n = 1; n <= qBound(0, doc.SunpoCount, MaxSunpoLines); ++n)
+        if (doc.Sunpo[static_cast<size_t>(n)].Measure != 0)
+            doc.Sunpo[static_cast<size_t>(++kept)] = doc.Sunpo[static_cast<size_t>(n)];
+    doc.SunpoCount = kept;
+}
+
+// Every later step indexes its tables with these, so the reader must have mended them.
+bool piecesFitTheTables(const Document& doc) {
+    const int materials = doc.CatalogueCount > 0 ? doc.CatalogueCount : CatalogueSlots;
+    for (int n = 1; n <= doc.PieceCount; ++n) {
+        const WoodPiece& p = doc.Pieces[static_cast<size_t>(n)];
+        if (p.Orientation < 1 || p.Orientation > OrientationCount || p.MaterialIndex < 0 ||
+            p.MaterialIndex >= materials)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -47,7 +76,7 @@ bool hasDeletedEntry(const Document& doc) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QByteArray openBody = WriteDrawingBody(openDrawing());
     static auto doc = std::make_unique<Document>();
-    *doc = openDrawing();
+    resetToOpenDrawing(*doc);
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const DrawingReadResult result = ReadDrawing(bytes, *doc);
@@ -58,13 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         return 0;
     }
-    if (doc->CurrentPiece != 1 || doc->PieceCount < 0 || doc->PieceCount > MaxPieces) std::abort();
+    if (doc->CurrentPiece != 1 || doc->PieceCount < 0 || doc->PieceCount > MaxPieces ||
+        !piecesFitTheTables(*doc) || result.repairs.isEmpty() != result.repairMessage.isEmpty())
+        std::abort();
 
-    // Deleted entries are left out on writing, which moves the entries after them: not a round
-    // trip.
-    if (hasDeletedEntry(*doc)) return 0;
+    closeUpDimensionLines(*doc);
     const QByteArray written = WriteDrawingBody(*doc);
-    *doc = openDrawing();
-    if (!ReadDrawing(written, *doc).ok || WriteDrawingBody(*doc) != written) std::abort();
+    resetToOpenDrawing(*doc);
+    const DrawingReadResult again = ReadDrawing(written, *doc);
+    if (!again.ok || !again.repairs.isEmpty() || WriteDrawingBody(*doc) != written) std::abort();
     return 0;
 }

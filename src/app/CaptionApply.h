@@ -15,11 +15,12 @@ struct CaptionEntry {
     const char* objectName;
 };
 
-// Sets the text of `widget` whether it is a label, a button or a frame with a title.
+// Sets the text of `widget` whether it is a label, a button or a frame with a title; labels show
+// it as plain text.
 void SetCaption(QWidget* widget, const QString& text);
 
-// When the table replaces captions, each named control under `root` (or `root` itself) gets its
-// entry's text; controls the window does not have are passed over.
+// Each named control under `root` (or `root` itself) whose entry the table gives gets that text;
+// controls the window does not have, and entries the table does not give, are passed over.
 void ApplyCaptions(QWidget* root, const CaptionTable& table,
                    std::initializer_list<CaptionEntry> entries);
 

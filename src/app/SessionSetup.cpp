@@ -1,14 +1,19 @@
 // The settings the start menu reads once per run: drawing folder and colour table.
 #include "app/SessionSetup.h"
 
-#include <QDir>
+#include <QFileInfo>
+
+#include "model/DrawingSave.h"
+#include "model/TextFile.h"
 
 namespace kizamo {
 
 void LoadStartMenuSettings(Session& session) {
-    ReadSettings(session.AppFolder, session.DrawingFolder);
-    // The drawing chooser and the save command need the folder; a fresh installation lacks it.
-    if (!session.DrawingFolder.isEmpty()) QDir().mkpath(session.DrawingFolder);
+    ReadDrawingFolder(session.AppFolder, session.DrawingFolder);
+    // A run killed in the middle of a save leaves its temporary beside the file it was replacing.
+    RemoveStrayTemporaries(session.AppFolder);
+    RemoveStrayTemporaries(QFileInfo(BackupFilePath(session.AppFolder)).absolutePath());
+    RemoveStrayTemporaries(session.DrawingFolder);
     SetBuiltInColors(session.Colors);
     ReadColorTable(session.AppFolder, session.Colors);
 }

@@ -47,6 +47,8 @@ bool BackupExists(const QString& appFolder) {
 }
 
 bool RestoreBackup(const QString& appFolder, const QString& drawingFolder) {
+    // Without a folder the path would start at the file system root.
+    if (drawingFolder.isEmpty()) return false;
     return CopyWholeFile(BackupFilePath(appFolder),
                          AppFilePath(drawingFolder, QStringLiteral("bkp.dtf")), DrawingFileLimit);
 }

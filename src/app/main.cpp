@@ -1,6 +1,7 @@
 // Program start: command line, application folder, bitmaps, fonts, then the splash.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
@@ -18,7 +19,6 @@
 #include "app/Session.h"
 #include "app/SplashWindow.h"
 #include "app/StartMenu.h"
-#include "model/DrawingFile.h"
 #include "model/DrawingListing.h"
 #include "model/Settings.h"
 
@@ -26,21 +26,37 @@ using namespace kizamo;
 
 namespace {
 
-// `--list PATH.dtf`: the drawing's catalogue and piece list as UTF-8 on stdout, no window.
-int listDrawing(const char* path) {
+// The folder given with --app-folder DIR or --app-folder=DIR, if any.
+std::optional<QString> appFolderArgument(int argc, char** argv) {
+    const QByteArray option = "--app-folder";
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == option) return i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        if (arg.startsWith(option + '=')) return QString::fromLocal8Bit(arg.mid(option.size() + 1));
+    }
+    return std::nullopt;
+}
+
+QString userDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/kizamo";
+}
+
+// `--list PATH.dtf`: the drawing's catalogue and piece list as UTF-8 on stdout, no window. The
+// materials are those the window would show, so the application folder is found as for a run.
+int listDrawing(int argc, char** argv, const char* path) {
     if (path == nullptr) {
         std::fputs("--list には図面ファイルのパスを続けてください。\n", stderr);
         return 1;
     }
-    auto doc = std::make_unique<Document>();
-    const DrawingReadResult result = ReadDrawingFile(QString::fromLocal8Bit(path), *doc);
-    if (!result.ok) {
-        std::fputs((result.message + QLatin1Char('\n')).toUtf8().constData(), stderr);
-        return 1;
-    }
-    const QByteArray text = DrawingListing(*doc).toUtf8();
-    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
-    return 0;
+    const QCoreApplication core(argc, argv);
+    const AppFolderChoice choice = ChooseAppFolder(QCoreApplication::applicationDirPath(),
+                                                   appFolderArgument(argc, argv), userDataFolder());
+    const ListingResult listing = ListDrawingFile(QString::fromLocal8Bit(path), choice.folder);
+    const QByteArray err = listing.err.toUtf8();
+    const QByteArray out = listing.out.toUtf8();
+    std::fwrite(err.constData(), 1, static_cast<size_t>(err.size()), stderr);
+    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+    return listing.exitCode;
 }
 
 }  // namespace
@@ -54,7 +70,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (qstrcmp(argv[i], "--list") == 0)
-            return listDrawing(i + 1 < argc ? argv[i + 1] : nullptr);
+            return listDrawing(argc, argv, i + 1 < argc ? argv[i + 1] : nullptr);
     }
 
     QApplication app(argc, argv);
@@ -90,10 +106,8 @@ int main(int argc, char** argv) {
 
     std::optional<QString> explicitFolder;
     if (parser.isSet(folderOption)) explicitFolder = parser.value(folderOption);
-    const QString userData =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/kizamo";
     const AppFolderChoice choice =
-        ChooseAppFolder(QCoreApplication::applicationDirPath(), explicitFolder, userData);
+        ChooseAppFolder(QCoreApplication::applicationDirPath(), explicitFolder, userDataFolder());
 
     QtPrompter prompter;
     if (choice.folder.isEmpty()) {

@@ -62,10 +62,6 @@ QString JoinPath(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-bool IsFolder(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isDir();
-}
-
 }  // namespace
 
 DrawingChooser::DrawingChooser(Session& session, Prompter& prompter, QWidget* parent)
@@ -190,14 +186,8 @@ DrawingChooser::DrawingChooser(Session& session, Prompter& prompter, QWidget* pa
     dir1_->setFixedHeight(file1_->height());
     setFixedSize(sizeHint());
 
-    ReadSettings(session_.AppFolder, session_.DrawingFolder);
-    QString start = session_.DrawingFolder;
-    if (!IsFolder(start)) {
-        // A drawing folder that has gone: the application's own, else the current directory.
-        const QString data = AppFilePath(session_.AppFolder, QStringLiteral("DATA"));
-        start = IsFolder(data) ? data : QDir::currentPath();
-    }
-    setFolder(start);
+    ReadDrawingFolder(session_.AppFolder, session_.DrawingFolder);
+    setFolder(session_.DrawingFolder);
     file1_->setFocus();  // arrow keys walk the drawings from the start
 }
 
@@ -224,9 +214,10 @@ bool DrawingChooser::eventFilter(QObject* watched, QEvent* event) {
 
 void DrawingChooser::refreshList() {
     file1_->clear();
-    // "*.dtf" in exactly that case: the loader adds ".dtf" to any other name.
-    QStringList names = QDir(folder_).entryList({QStringLiteral("*.dtf")},
-                                                QDir::Files | QDir::CaseSensitive, QDir::NoSort);
+    // Drawings copied from other systems often end in ".DTF"; like photo names, the extension is
+    // matched in any letter case.
+    QStringList names =
+        QDir(folder_).entryList({QStringLiteral("*.dtf")}, QDir::Files, QDir::NoSort);
     // Numbers in names count as numbers, so 棚9 comes before 棚10.
     QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
     collator.setNumericMode(true);

@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 #include "model/CatalogueRecord.h"
@@ -44,6 +45,23 @@ QString faultText(RecordReader::Fault fault) {
     return {};
 }
 
+// Every later step indexes the catalogue and the orientation tables with these two values, so a
+// piece holding one outside them gets a value that is sure to be there, and the change is told.
+void RepairPiece(int n, WoodPiece& piece, int materials, QStringList& repairs) {
+    if (piece.Orientation < 1 || piece.Orientation > OrientationCount) {
+        repairs << QStringLiteral("木材 %1 本目: 向き %2 を 1 にしました")
+                       .arg(n)
+                       .arg(piece.Orientation);
+        piece.Orientation = 1;
+    }
+    if (piece.MaterialIndex < 0 || piece.MaterialIndex >= materials) {
+        repairs << QStringLiteral("木材 %1 本目: 材料番号 %2 を 0 にしました")
+                       .arg(n)
+                       .arg(piece.MaterialIndex);
+        piece.MaterialIndex = 0;
+    }
+}
+
 // Fills `s` from the file; returns why the file is refused, or an empty string.
 class DrawingParser {
 public:
@@ -65,6 +83,7 @@ public:
     }
 
     int pieceCount() const { return pieces_; }
+    const QStringList& repairs() const { return repairs_; }
 
 private:
     bool check(const QString& where) {
@@ -128,24 +147,6 @@ private:
         return true;
     }
 
-    // Every later step indexes the catalogue and the orientation tables with these two values, so
-    // a piece that holds one outside them refuses the whole file rather than being patched up.
-    // When the file carries no catalogue the default one is put in afterwards, so only the table
-    // size bounds the index then.
-    bool validate(int n, const WoodPiece& piece) {
-        const int materials = s_.CatalogueCount > 0 ? s_.CatalogueCount : CatalogueSlots;
-        if (piece.MaterialIndex < 0 || piece.MaterialIndex >= materials)
-            return refuse(QStringLiteral("木材 %1 本目の材料番号 %2 が材料の一覧にありません")
-                              .arg(n)
-                              .arg(piece.MaterialIndex));
-        if (piece.Orientation < 1 || piece.Orientation > OrientationCount)
-            return refuse(QStringLiteral("木材 %1 本目の向き %2 が正しくありません（1〜%3）")
-                              .arg(n)
-                              .arg(piece.Orientation)
-                              .arg(OrientationCount));
-        return true;
-    }
-
     void readPieces(bool withCorners) {
         while (!r_.atEnd()) {
             if (pieces_ == MaxPieces) {
@@ -163,7 +164,11 @@ private:
             piece.PosZ = r_.readNumber();
             if (withCorners)
                 for (double& cut : piece.CornerCut) cut = r_.readNumber();
-            if (!check(QStringLiteral("木材 %1 本目").arg(n)) || !validate(n, piece)) return;
+            if (!check(QStringLiteral("木材 %1 本目").arg(n))) return;
+            // When the file carries no catalogue the default one is put in afterwards, so only
+            // the table bounds the index then.
+            RepairPiece(n, piece, s_.CatalogueCount > 0 ? s_.CatalogueCount : CatalogueSlots,
+                        repairs_);
             piece.Removed = false;
             piece.Selected = false;
         }
@@ -173,6 +178,7 @@ private:
     Staged& s_;
     int pieces_ = 0;
     QString reason_;
+    QStringList repairs_;
 };
 
 // The version is the first item when it begins with "V"; a file without one starts with a piece.
@@ -194,11 +200,36 @@ QString detectVersion(const QByteArray& bytes, Version& version) {
     return {};
 }
 
+QString fileCalled(const QString& displayName) {
+    return displayName.isEmpty() ? QStringLiteral("図面ファイル")
+                                 : QStringLiteral("図面ファイル「%1」").arg(displayName);
+}
+
 DrawingReadResult refused(const QString& reason, const QString& displayName) {
-    const QString file = displayName.isEmpty()
-                             ? QStringLiteral("図面ファイル")
-                             : QStringLiteral("図面ファイル「%1」").arg(displayName);
-    return {false, reason, file + QStringLiteral("を読み込めませんでした。(%1)").arg(reason)};
+    return {false,
+            reason,
+            fileCalled(displayName) + QStringLiteral("を読み込めませんでした。(%1)").arg(reason),
+            {},
+            {}};
+}
+
+// The index each catalogue entry has in the written catalogue, -1 for one left out: an entry
+// named "******DEL" goes unless a piece still uses it, and the entries after it move up.
+std::array<int, CatalogueSlots> writtenIndexes(const Document& doc, int catalogueCount) {
+    std::array<bool, CatalogueSlots> used{};
+    for (int n = 1; n <= PiecesInTable(doc); ++n) {
+        const WoodPiece& piece = doc.Pieces[static_cast<size_t>(n)];
+        if (!piece.Removed && piece.MaterialIndex >= 0 && piece.MaterialIndex < catalogueCount)
+            used[static_cast<size_t>(piece.MaterialIndex)] = true;
+    }
+    std::array<int, CatalogueSlots> indexes;
+    indexes.fill(-1);
+    int next = 0;
+    for (int i = 0; i < catalogueCount; ++i) {
+        const bool deleted = doc.Catalogue[static_cast<size_t>(i)].Name == DeletedMaterialName;
+        if (!deleted || used[static_cast<size_t>(i)]) indexes[static_cast<size_t>(i)] = next++;
+    }
+    return indexes;
 }
 
 }  // namespace
@@ -208,15 +239,15 @@ QByteArray WriteDrawingBody(const Document& doc) {
     w.string(CurrentVersion);
     w.endRecord();
 
+    // The reader puts entries into the slots in file order, so indexes are written as the
+    // written catalogue has them.
     const int catalogueCount = qBound(0, doc.CatalogueCount, CatalogueSlots);
-    int kept = 0;
-    for (int i = 0; i < catalogueCount; ++i)
-        if (doc.Catalogue[static_cast<size_t>(i)].Name != DeletedMaterialName) ++kept;
+    const std::array<int, CatalogueSlots> indexes = writtenIndexes(doc, catalogueCount);
+    const auto kept = std::count_if(indexes.begin(), indexes.end(), [](int i) { return i >= 0; });
     w.plainLine(QStringLiteral("[zairyo],%1").arg(kept));
     for (int i = 0; i < catalogueCount; ++i) {
-        const ZairyoRecord& entry = doc.Catalogue[static_cast<size_t>(i)];
-        if (entry.Name == DeletedMaterialName) continue;
-        WriteCatalogueRecord(w, entry, i);
+        const int index = indexes[static_cast<size_t>(i)];
+        if (index >= 0) WriteCatalogueRecord(w, doc.Catalogue[static_cast<size_t>(i)], index);
     }
 
     const int sunpoCount = qBound(0, doc.SunpoCount, MaxSunpoLines);
@@ -240,7 +271,9 @@ QByteArray WriteDrawingBody(const Document& doc) {
     for (int n = 1; n <= pieceCount; ++n) {
         const WoodPiece& piece = doc.Pieces[static_cast<size_t>(n)];
         if (piece.Removed) continue;
-        w.integer(piece.MaterialIndex).number(piece.Length).integer(piece.Orientation);
+        const bool listed = piece.MaterialIndex >= 0 && piece.MaterialIndex < catalogueCount;
+        w.integer(listed ? indexes[static_cast<size_t>(piece.MaterialIndex)] : piece.MaterialIndex);
+        w.number(piece.Length).integer(piece.Orientation);
         w.boolean(piece.Visible).number(piece.PosX).number(piece.PosY).number(piece.PosZ);
         w.endStep();
         for (int k = 0; k < 8; ++k) {
@@ -277,7 +310,28 @@ DrawingReadResult ReadDrawing(const QByteArray& bytes, Document& doc, const QStr
     doc.PieceCount = parser.pieceCount();
     doc.CurrentPiece = 1;
     doc.Pieces[1].Selected = true;
-    return {true, {}, {}};
+    return {true, {}, {}, parser.repairs(), RepairMessage(parser.repairs(), displayName)};
+}
+
+QStringList RepairPieceReferences(Document& doc) {
+    QStringList repairs;
+    const int materials =
+        doc.CatalogueCount > 0 ? qMin(doc.CatalogueCount, CatalogueSlots) : CatalogueSlots;
+    for (int n = 1; n <= PiecesInTable(doc); ++n)
+        RepairPiece(n, doc.Pieces[static_cast<size_t>(n)], materials, repairs);
+    return repairs;
+}
+
+QString RepairMessage(const QStringList& repairs, const QString& displayName) {
+    if (repairs.isEmpty()) return {};
+    // Three hundred broken pieces must not make a message taller than the screen.
+    constexpr int ShownLines = 10;
+    QStringList lines = repairs.mid(0, ShownLines);
+    if (repairs.size() > ShownLines)
+        lines << QStringLiteral("ほか %1 件").arg(repairs.size() - ShownLines);
+    return fileCalled(displayName) +
+           QStringLiteral("の木材に正しくない値があったため、直して読み込みました。\n") +
+           lines.join(QLatin1Char('\n'));
 }
 
 DrawingReadResult ReadDrawingFile(const QString& path, Document& doc) {

@@ -1,8 +1,12 @@
 // Catalogue lines with tab-separated fields followed by the piece list lines.
 #include "model/DrawingListing.h"
 
+#include <QFileInfo>
+#include <memory>
+
 #include "model/DrawingFile.h"
 #include "model/NumberFormat.h"
+#include "model/Settings.h"
 
 namespace kizamo {
 
@@ -18,6 +22,25 @@ QString DrawingListing(const Document& doc) {
     }
     for (const QString& line : PieceListLines(doc)) text += line + QLatin1Char('\n');
     return text;
+}
+
+ListingResult ListDrawingFile(const QString& path, const QString& appFolder) {
+    auto doc = std::make_unique<Document>();
+    const DrawingReadResult read = ReadDrawingFile(path, *doc);
+    if (!read.ok) return {1, {}, read.message + QLatin1Char('\n')};
+
+    QStringList repairs = read.repairs;
+    if (doc->CatalogueCount == 0) {
+        if (appFolder.isEmpty())
+            SetBuiltInCatalogue(doc->Catalogue, doc->CatalogueCount);
+        else
+            LoadDefaultCatalogue(appFolder, doc->Catalogue, doc->CatalogueCount);
+        repairs += RepairPieceReferences(*doc);
+    }
+    ListingResult result{0, DrawingListing(*doc), {}};
+    if (!repairs.isEmpty())
+        result.err = RepairMessage(repairs, QFileInfo(path).fileName()) + QLatin1Char('\n');
+    return result;
 }
 
 }  // namespace kizamo

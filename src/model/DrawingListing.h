@@ -12,4 +12,15 @@ namespace kizamo {
 // separated by tabs), then the piece list lines as the list shows them; each line ends in "\n".
 QString DrawingListing(const Document& doc);
 
+struct ListingResult {
+    int exitCode = 0;  // 1 when the drawing could not be read
+    QString out;       // the listing
+    QString err;       // why it could not be read, or which pieces were repaired
+};
+
+// Reads the drawing at `path` as the main window opens it: a file without a catalogue gets the
+// default one of `appFolder` (the built-in materials when that is empty), and pieces with values
+// no table has are repaired, which is warned about but still lists the drawing.
+ListingResult ListDrawingFile(const QString& path, const QString& appFolder);
+
 }  // namespace kizamo

@@ -1,9 +1,10 @@
 // Record writer: quoted strings, plain numbers, #TRUE#/#FALSE#, commas and CR LF in CP932.
 #include "model/RecordWriter.h"
 
-#include <QStringEncoder>
 #include <charconv>
 #include <cmath>
+
+#include "model/Cp932Text.h"
 
 namespace kizamo {
 
@@ -12,19 +13,30 @@ void RecordWriter::separate() {
     itemPending_ = true;
 }
 
+// Every byte written here must read back: characters with a CP932 twin are written as the twin.
 QByteArray RecordWriter::encode(const QString& text) {
-    QStringEncoder encoder("CP932");
-    return encoder.encode(text);
+    return EncodeCp932(text);
 }
+
+namespace {
+
+// A quote inside an item would end it early on reading; the full-width quote keeps the file sound.
+QString withoutQuotes(const QString& text) {
+    QString safe = text;
+    safe.replace(QChar('"'), QChar(0x201D));
+    return safe;
+}
+
+}  // namespace
 
 RecordWriter& RecordWriter::string(const QString& text) {
     separate();
-    // A quote inside an item would end it early on reading; the full-width quote keeps the file
-    // sound.
-    QString safe = text;
-    safe.replace(QChar('"'), QChar(0x201D));
-    bytes_.append('"').append(encode(safe)).append('"');
+    bytes_.append('"').append(encode(withoutQuotes(text))).append('"');
     return *this;
+}
+
+QString RecordWriter::readBack(const QString& text) {
+    return Cp932RoundTrip(withoutQuotes(text));
 }
 
 RecordWriter& RecordWriter::number(double value) {

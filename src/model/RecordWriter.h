@@ -23,6 +23,10 @@ public:
 
     const QByteArray& bytes() const { return bytes_; }
 
+    // What a string item written from `text` reads back as: the same text unless it holds a quote
+    // or characters CP932 holds only as a twin or not at all.
+    static QString readBack(const QString& text);
+
     // Plain decimal, as many digits as needed, never an exponent: 600, -12.5, 0.1.
     static QByteArray formatNumber(double value);
 

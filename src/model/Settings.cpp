@@ -1,6 +1,11 @@
 // app.sys, color.tbl, Zairyo.dat and Language.txt: their contents, defaults and fallbacks.
 #include "model/Settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <limits>
 
 #include "model/CatalogueRecord.h"
@@ -12,6 +17,9 @@ namespace kizamo {
 namespace {
 
 const QString SettingsFileName = QStringLiteral("app.sys");
+// app.sys holds its folder in CP932, which many paths do not fit in (an "é" in a user name); the
+// exact path then lives in this UTF-8 file beside it.
+const QString ExactFolderFileName = QStringLiteral("app.sys.utf8");
 const QString ColorFileName = QStringLiteral("color.tbl");
 const QString CatalogueFileName = QStringLiteral("Zairyo.dat");
 const QString CaptionFileName = QStringLiteral("Language.txt");
@@ -40,9 +48,13 @@ const BuiltInMaterial BuiltInCatalogue[] = {
 }  // namespace
 
 QString CaptionTable::caption(int entry, const QString& builtIn) const {
-    if (!replacesCaptions() || entry < 0 || entry >= static_cast<int>(Entries.size()))
-        return builtIn;
+    if (!gives(entry)) return builtIn;
     return Entries[static_cast<size_t>(entry)];
+}
+
+bool CaptionTable::gives(int entry) const {
+    return replacesCaptions() && entry >= 0 && entry < static_cast<int>(Entries.size()) &&
+           !Entries[static_cast<size_t>(entry)].isEmpty();
 }
 
 QString AppFilePath(const QString& appFolder, const QString& name) {
@@ -61,14 +73,50 @@ void ReadSettings(const QString& appFolder, QString& drawingFolder) {
     if (!file.ok()) return;
     RecordReader reader(file.bytes);
     const QString folder = reader.readString();
-    if (reader.ok()) drawingFolder = folder;
+    if (!reader.ok()) return;
+    drawingFolder = folder;
+
+    // The exact path counts only while app.sys still names it, as far as CP932 can: a folder
+    // chosen since by any other means wins.
+    const FileReadResult exact =
+        ReadWholeFile(AppFilePath(appFolder, ExactFolderFileName), SettingsFileLimit);
+    if (!exact.ok()) return;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString exactFolder = utf8.decode(exact.bytes);
+    if (exactFolder.endsWith(QLatin1Char('\n'))) exactFolder.chop(1);
+    if (!utf8.hasError() && !exactFolder.isEmpty() && RecordWriter::readBack(exactFolder) == folder)
+        drawingFolder = exactFolder;
 }
 
 bool WriteSettings(const QString& appFolder, const QString& drawingFolder) {
     RecordWriter w;
     w.string(drawingFolder);
     w.endRecord();
-    return WriteWholeFile(AppFilePath(appFolder, SettingsFileName), w.bytes()).ok();
+    const QString exactPath = AppFilePath(appFolder, ExactFolderFileName);
+    if (!WriteWholeFile(AppFilePath(appFolder, SettingsFileName), w.bytes()).ok()) return false;
+    if (RecordWriter::readBack(drawingFolder) == drawingFolder) {
+        QFile::remove(exactPath);  // app.sys says it all; a stale copy would be ignored anyway
+        return true;
+    }
+    return WriteWholeFile(exactPath, drawingFolder.toUtf8() + "\n").ok();
+}
+
+void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder) {
+    ReadSettings(appFolder, drawingFolder);
+    const QString data = AppFilePath(appFolder, QStringLiteral("DATA"));
+    // A path from a Windows installation ("C:\…"), or one with a NUL, names nothing here.
+    static const QRegularExpression windowsDrive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    QString folder = drawingFolder;
+    if (folder.isEmpty() || folder.contains(QChar(u'\0')) || windowsDrive.match(folder).hasMatch())
+        folder = data;
+    if (QDir::isRelativePath(folder)) folder = QDir(appFolder).filePath(folder);
+    folder = QDir::cleanPath(folder);
+    // A folder that has gone (a drive not attached) stays in app.sys for the next run.
+    if (!QFileInfo(folder).isDir()) {
+        folder = data;
+        QDir().mkpath(folder);
+    }
+    drawingFolder = folder;
 }
 
 void SetBuiltInColors(ColorTable& table) {
@@ -106,24 +154,30 @@ bool WriteColorTable(const QString& appFolder, const ColorTable& table) {
     return WriteWholeFile(AppFilePath(appFolder, ColorFileName), w.bytes()).ok();
 }
 
+void SetBuiltInCatalogue(CatalogueTable& catalogue, int& count) {
+    int position = 0;
+    for (const BuiltInMaterial& m : BuiltInCatalogue) {
+        ZairyoRecord& entry = catalogue[static_cast<size_t>(position)];
+        entry.Name = QString::fromUtf8(m.name);
+        entry.Code = QString::number(position);
+        entry.Thickness = m.thickness;
+        entry.Width = m.width;
+        entry.MaxLength = m.maxLength;
+        entry.UnitPrice = m.unitPrice;
+        ++position;
+    }
+    count = position;
+}
+
 bool LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count) {
     const QString path = AppFilePath(appFolder, CatalogueFileName);
     const FileReadResult file = ReadWholeFile(path, SettingsFileLimit);
     if (file.status == FileReadStatus::Missing) {
+        SetBuiltInCatalogue(catalogue, count);
         RecordWriter w;
-        int position = 0;
-        for (const BuiltInMaterial& m : BuiltInCatalogue) {
-            ZairyoRecord& entry = catalogue[static_cast<size_t>(position)];
-            entry.Name = QString::fromUtf8(m.name);
-            entry.Code = QString::number(position);
-            entry.Thickness = m.thickness;
-            entry.Width = m.width;
-            entry.MaxLength = m.maxLength;
-            entry.UnitPrice = m.unitPrice;
-            WriteCatalogueRecord(w, entry, position++);
-        }
+        for (int position = 0; position < count; ++position)
+            WriteCatalogueRecord(w, catalogue[static_cast<size_t>(position)], position);
         WriteWholeFile(path, w.bytes());
-        count = position;
         return true;
     }
     if (!file.ok()) return false;

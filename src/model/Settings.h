@@ -25,7 +25,10 @@ struct CaptionTable {
     bool Loaded = false;  // Language.txt was found and read
 
     bool replacesCaptions() const { return Loaded && Entries[0] != QStringLiteral("JP"); }
-    // The caption for `entry`: the table's text when it replaces captions, else `builtIn`.
+    // True when the table replaces captions and has a text for `entry`: a file that is short, or
+    // broken part way, or leaves an entry empty, gives none for the rest, which keep their own.
+    bool gives(int entry) const;
+    // The caption for `entry`: the table's text when it gives one, else `builtIn`.
     QString caption(int entry, const QString& builtIn) const;
 };
 
@@ -34,10 +37,17 @@ QString AppFilePath(const QString& appFolder, const QString& name);
 
 // app.sys: reads the drawing folder into `drawingFolder`; when the file is missing, creates it
 // with "<application folder>/DATA" and sets that. On any other error `drawingFolder` keeps its
-// value.
+// value. A folder that CP932 cannot spell comes from the UTF-8 copy beside app.sys as long as
+// app.sys still names it.
 void ReadSettings(const QString& appFolder, QString& drawingFolder);
-// Rewrites app.sys with `drawingFolder`; false when it could not be written.
+// Rewrites app.sys with `drawingFolder`, and the UTF-8 copy when CP932 cannot spell it; false
+// when they could not be written.
 bool WriteSettings(const QString& appFolder, const QString& drawingFolder);
+
+// The drawing folder every part of the program uses: app.sys read as above, a relative path taken
+// from the application folder, and <application folder>/DATA, created when missing, wherever
+// that leaves no folder or one that does not exist.
+void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder);
 
 // Rows 1..21 get the built-in colours; the other rows are left alone.
 void SetBuiltInColors(ColorTable& table);
@@ -46,6 +56,8 @@ void ReadColorTable(const QString& appFolder, ColorTable& table);
 // Replaces color.tbl with rows 1..20; false when it could not be written (the old file stays).
 bool WriteColorTable(const QString& appFolder, const ColorTable& table);
 
+// The six built-in materials into slots 0..5; `count` = 6.
+void SetBuiltInCatalogue(CatalogueTable& catalogue, int& count);
 // Zairyo.dat into `catalogue` from slot 0; a missing file is created with the six built-in
 // materials. On any other error `count` keeps its value and the answer is false: the file
 // exists but could not be read.

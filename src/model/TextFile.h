@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 namespace kizamo {
 
@@ -35,7 +36,16 @@ struct FileWriteResult {
 };
 
 // Replaces `path` with `bytes` only once all of them are on disk; on failure the old file stays.
+// The bytes go first to a hidden temporary beside the file, named so that IsStrayTemporary knows
+// it, and are renamed over the file once flushed.
 FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// True for the name of a temporary that WriteWholeFile gives, and for nothing a person would name
+// a file: "." + file name + ".kizamo-tmp-" + six letters or digits.
+bool IsStrayTemporary(const QString& fileName);
+// Removes the temporaries a killed program left in `folder` (regular files only, never a link or
+// a folder); returns the names removed.
+QStringList RemoveStrayTemporaries(const QString& folder);
 
 // Copies a regular file of at most `maxBytes` to `target` the same way; false on any failure,
 // which leaves `target` as it was.

@@ -2,6 +2,7 @@
 list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CatalogueEdits.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CatalogueRecord.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Cp932Text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NumberFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceExtents.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceList.cpp

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/SessionSetup.h"
@@ -135,20 +136,80 @@ TEST(StartMenuSettings, FreshFolderGetsItsSettingsFilesAndTheDrawingFolder) {
 TEST(StartMenuSettings, StoredFolderAndColoursAreUsed) {
     QTemporaryDir app;
     const QString folder = app.filePath("図面/作品");
+    ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(WriteSettings(app.path(), folder));
     ASSERT_TRUE(writeFile(app.filePath("color.tbl"), "1,2\r\n"));
     Session session;
     session.AppFolder = app.path();
     LoadStartMenuSettings(session);
     EXPECT_EQ(session.DrawingFolder, folder);
-    EXPECT_TRUE(QDir(folder).exists());
     EXPECT_EQ(session.Colors[1], (ColorRow{1, 2}));
     EXPECT_EQ(session.Colors[2].ColorBack, 33023u);
+}
 
-    // A drawing folder that cannot be made is no error here; the chooser and save report it.
-    ASSERT_TRUE(WriteSettings(app.path(), app.filePath("color.tbl/sub")));
+TEST(StartMenuSettings, TemporariesOfAKilledRunAreRemovedAtStart) {
+    QTemporaryDir app;
+    const QString drawings = app.filePath("図面");
+    ASSERT_TRUE(QDir().mkpath(drawings));
+    ASSERT_TRUE(QDir(app.path()).mkpath("bkp"));
+    ASSERT_TRUE(WriteSettings(app.path(), drawings));
+    const QStringList strays = {app.filePath(".Zairyo.dat.kizamo-tmp-a1B2c3"),
+                                app.filePath("bkp/.bkp.dtf.kizamo-tmp-Q9w8E7"),
+                                drawings + "/.本棚.dtf.kizamo-tmp-zzzzzz"};
+    const QStringList kept = {app.filePath("bkp/bkp.dtf"), drawings + "/本棚.dtf",
+                              drawings + "/本棚.dtf.a1B2c3"};
+    for (const QString& path : strays + kept) ASSERT_TRUE(writeFile(path, "x"));
+
+    Session session;
+    session.AppFolder = app.path();
     LoadStartMenuSettings(session);
-    EXPECT_EQ(session.DrawingFolder, app.filePath("color.tbl/sub"));
+    for (const QString& path : strays) EXPECT_FALSE(QFile::exists(path)) << qPrintable(path);
+    for (const QString& path : kept) EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
+}
+
+// Whatever app.sys holds, every path built on the drawing folder must land in a folder that
+// exists: the backup restore once copied to "/bkp.dtf" when the folder came back empty.
+TEST(StartMenuSettings, UnusableAppSysFallsBackToTheDataFolderAndCreatesIt) {
+    const struct {
+        const char* name;
+        QByteArray appSys;
+        const char* folder;  // under the application folder
+    } cases[] = {
+        {"missing quote", "\"/nowhere", "DATA"},
+        {"junk", QByteArray("\x01\x02,\xff", 4), "DATA"},
+        {"empty string", "\"\"\r\n", "DATA"},
+        {"empty file", "", "DATA"},
+        {"invalid CP932", "\"/home/\x81\x20\"\r\n", "DATA"},
+        {"a folder that does not exist", "\"/proc/kizamo-none/drawings\"\r\n", "DATA"},
+        {"under a file", "\"color.tbl/sub\"\r\n", "DATA"},
+        {"a Windows path", "\"C:\\kizamo\\DATA\"\r\n", "DATA"},
+        {"relative to the application folder", "\"mine/drawings\"\r\n", "mine/drawings"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir app;
+        ASSERT_TRUE(QDir(app.path()).mkpath("mine/drawings"));
+        ASSERT_TRUE(writeFile(app.filePath("color.tbl"), "1,2\r\n"));
+        ASSERT_TRUE(writeFile(app.filePath("app.sys"), c.appSys));
+        ASSERT_TRUE(QDir(app.path()).mkpath("bkp"));
+        ASSERT_TRUE(writeFile(BackupFilePath(app.path()), "\"V10G\"\r\n"));
+
+        Session session;
+        session.AppFolder = app.path();
+        // Not where relative paths start; whatever lands here by mistake goes with it.
+        const QTemporaryDir elsewhere;
+        const QString previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+        LoadStartMenuSettings(session);
+        QDir::setCurrent(previous);
+
+        EXPECT_EQ(session.DrawingFolder, app.filePath(QString::fromUtf8(c.folder))) << c.name;
+        EXPECT_TRUE(QFileInfo(session.DrawingFolder).isDir()) << c.name;
+        if (!session.DrawingFolder.startsWith(app.path())) continue;  // never restore elsewhere
+        EXPECT_TRUE(RestoreBackup(app.path(), session.DrawingFolder)) << c.name;
+        EXPECT_TRUE(QFile::exists(session.DrawingFolder + "/bkp.dtf")) << c.name;
+        EXPECT_EQ(readAll(app.filePath("app.sys")), c.appSys) << c.name << ": app.sys is kept";
+    }
+    EXPECT_FALSE(RestoreBackup(QDir::tempPath(), QString())) << "never from the root";
 }
 
 }  // namespace

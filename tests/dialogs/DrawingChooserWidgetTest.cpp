@@ -131,7 +131,8 @@ TEST_F(DrawingChooserWidgetTest, OpensOnTheDefaultFolderAndListsOnlyDrawings) {
     addDrawings({"机.dtf", "本棚.dtf", "椅子.dtf"});
     touch(folder + "/メモ.txt");
     touch(folder + "/棚.dtf.bak");
-    touch(folder + "/古い.DTF");
+    touch(folder + "/本棚.DTF");  // drawings copied from elsewhere, in any letter case
+    touch(folder + "/古い.Dtf");
     QDir(folder).mkdir("箱.dtf");
     addPhoto("本棚Img0.BMP");
     auto dialog = open();
@@ -142,14 +143,14 @@ TEST_F(DrawingChooserWidgetTest, OpensOnTheDefaultFolderAndListsOnlyDrawings) {
     EXPECT_EQ(dialog->folder(), folder);
     QStringList names = listed(*dialog);
     names.sort();
-    QStringList expected{"机.dtf", "本棚.dtf", "椅子.dtf"};
+    QStringList expected{"机.dtf", "本棚.dtf", "椅子.dtf", "本棚.DTF", "古い.Dtf"};
     expected.sort();
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(child<QCheckBox>(*dialog, "Check1")->isChecked());
     EXPECT_FALSE(child<QWidget>(*dialog, "Picture2")->isVisible());
     // The thumbnails are built also while their pane is hidden, and the build ends on the
     // second drawing.
-    EXPECT_EQ(dialog->thumbCount(), 3);
+    EXPECT_EQ(dialog->thumbCount(), 5);
     EXPECT_EQ(fileRow(*dialog), 1);
     EXPECT_EQ(text1(*dialog), folder + "/" + listed(*dialog)[1]);
 
@@ -170,25 +171,26 @@ TEST_F(DrawingChooserWidgetTest, OpensOnTheDefaultFolderAndListsOnlyDrawings) {
     EXPECT_TRUE(framed(*dialog).empty());
 }
 
-TEST_F(DrawingChooserWidgetTest, MissingDefaultFolderFallsBackToDataThenToTheCurrentDirectory) {
+TEST_F(DrawingChooserWidgetTest, MissingOrUnreadableDefaultFolderFallsBackToData) {
+    const QString data = app.path() + "/DATA";
     ASSERT_TRUE(WriteSettings(app.path(), app.path() + "/消えた"));
-    QTemporaryDir current;
-    touch(current.path() + "/ここ.dtf");
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(current.path()));
     {
         auto dialog = open();
-        EXPECT_EQ(dialog->folder(), current.path());
-        EXPECT_EQ(listed(*dialog), QStringList{"ここ.dtf"});
-        EXPECT_EQ(session.DrawingFolder, app.path() + "/消えた");
+        EXPECT_EQ(dialog->folder(), data);
+        EXPECT_TRUE(QFileInfo(data).isDir()) << "the folder is created";
+        EXPECT_EQ(session.DrawingFolder, data);
+        EXPECT_TRUE(listed(*dialog).isEmpty());
     }
-    touch(app.path() + "/DATA/データ.dtf");
+    EXPECT_EQ(appSys(), app.path() + "/消えた") << "kept for when the folder is back";
+
+    touch(data + "/データ.dtf");
+    touch(app.path() + "/app.sys", "\"");  // unreadable, and nothing chosen yet this run
+    session.DrawingFolder.clear();
     {
         auto dialog = open();
-        EXPECT_EQ(dialog->folder(), app.path() + "/DATA");
+        EXPECT_EQ(dialog->folder(), data);
         EXPECT_EQ(listed(*dialog), QStringList{"データ.dtf"});
     }
-    QDir::setCurrent(previous);
 }
 
 TEST_F(DrawingChooserWidgetTest, OkHandsBackTheHighlightedDrawingAndMakesTheFolderDefault) {

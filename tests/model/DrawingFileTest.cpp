@@ -181,6 +181,65 @@ TEST(DrawingBody, NoDimensionLinesWritesACountOfZeroAndNothingAfterIt) {
                          "0,600,1,#TRUE#,0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
 }
 
+// A deleted entry is left out of the file, so the pieces after it must point one entry earlier,
+// or the saved drawing is refused or shows other materials.
+TEST(DrawingBody, DeletedCatalogueEntriesRenumberWhatFollowsThem) {
+    const struct {
+        const char* name;
+        std::vector<QString> catalogue;
+        std::vector<int> pieceMaterials;
+        QStringList namesReadBack;  // the catalogue as read back
+        std::vector<int> materialsReadBack;
+    } cases[] = {
+        {"one deleted in the middle",
+         {"A", DeletedMaterialName, "B"},
+         {0, 2, 2},
+         {"A", "B"},
+         {0, 1, 1}},
+        {"several, first included",
+         {DeletedMaterialName, "A", DeletedMaterialName, DeletedMaterialName, "B", "C"},
+         {4, 1, 5},
+         {"A", "B", "C"},
+         {1, 0, 2}},
+        // Still used (an old file): kept, so the piece keeps its sizes.
+        {"deleted but still used",
+         {"A", DeletedMaterialName, "B"},
+         {1, 2},
+         {"A", DeletedMaterialName, "B"},
+         {1, 2}},
+    };
+    for (const auto& c : cases) {
+        auto doc = newDocument();
+        for (size_t i = 0; i < c.catalogue.size(); ++i)
+            setEntry(*doc, static_cast<int>(i), c.catalogue[i], 10.0 + i, 20, 1880, 0);
+        doc->CatalogueCount = static_cast<int>(c.catalogue.size());
+        for (size_t n = 0; n < c.pieceMaterials.size(); ++n)
+            doc->Pieces[n + 1] = piece(c.pieceMaterials[n], 600, 1, true, 0, 0, 0);
+        doc->PieceCount = static_cast<int>(c.pieceMaterials.size());
+
+        auto back = newDocument();
+        const DrawingReadResult result = ReadDrawing(WriteDrawingBody(*doc), *back);
+        ASSERT_TRUE(result.ok) << c.name << ": " << qPrintable(result.message);
+        EXPECT_TRUE(result.repairs.isEmpty()) << c.name;
+        QStringList names;
+        for (int i = 0; i < back->CatalogueCount; ++i) {
+            names << back->Catalogue[static_cast<size_t>(i)].Name;
+            EXPECT_EQ(back->Catalogue[static_cast<size_t>(i)].Code, QString::number(i)) << c.name;
+        }
+        EXPECT_EQ(names, c.namesReadBack) << c.name;
+        for (int n = 1; n <= doc->PieceCount; ++n) {
+            const WoodPiece& before = doc->Pieces[static_cast<size_t>(n)];
+            const WoodPiece& after = back->Pieces[static_cast<size_t>(n)];
+            EXPECT_EQ(after.MaterialIndex, c.materialsReadBack[static_cast<size_t>(n - 1)])
+                << c.name << " piece " << n;
+            EXPECT_EQ(MaterialOf(*back, after).Name, MaterialOf(*doc, before).Name)
+                << c.name << " piece " << n;
+            EXPECT_EQ(MaterialOf(*back, after).Thickness, MaterialOf(*doc, before).Thickness)
+                << c.name << " piece " << n;
+        }
+    }
+}
+
 TEST(OldVersions, V108ReadsCatalogueAndCornersAndHasNoDimensionLines) {
     auto doc = newDocument();
     doc->Sunpo[1].Measure = 50;
@@ -312,13 +371,7 @@ TEST(ReadDrawing, RefusesBrokenFilesAndLeavesTheDrawingUnchanged) {
         {"first item not in CP932", "\"\x81\"\r\n", "Shift_JIS"},
         {"unclosed quote", "\"V10G", "途中で終わって"},
         {"binary", QByteArray("\x00\x01\x02,\x03\x04", 6), "数値"},
-        {"material past the file's catalogue", head + "1,600,1,#TRUE#,0,0,0" + corners,
-         "材料番号 1"},
-        {"negative material", "-1,600,1,#TRUE#,0,0,0\r\n", "材料番号 -1"},
-        {"material past the table", "51,600,1,#TRUE#,0,0,0\r\n", "材料番号 51"},
-        {"orientation 0", head + "0,600,0,#TRUE#,0,0,0" + corners, "向き 0"},
-        {"orientation 7", "0,600,7,#TRUE#,0,0,0\r\n", "向き 7"},
-        {"bad second piece after a good one", "0,600,1,#TRUE#,0,0,0\r\n0,600,9,#TRUE#,0,0,0\r\n",
+        {"bad second piece after a good one", "0,600,1,#TRUE#,0,0,0\r\n0,600,x,#TRUE#,0,0,0\r\n",
          "木材 2 本目"},
     };
 
@@ -335,6 +388,90 @@ TEST(ReadDrawing, RefusesBrokenFilesAndLeavesTheDrawingUnchanged) {
             << c.name;
         EXPECT_EQ(dump(*doc), before) << c.name;
     }
+}
+
+// Values no table has are mended piece by piece, so one bad piece no longer costs the drawing.
+TEST(ReadDrawing, RepairsOrientationAndMaterialOutsideTheirTablesAndListsThem) {
+    const QByteArray head =
+        "\"V10G\"\r\n[zairyo],2\r\n\"a\",0,39,89,1880,0\r\n\"b\",1,19,89,1880,0\r\n"
+        "[Sunposen],0\r\n[data]\r\n";
+    const QByteArray corners = ",0,0,0,0,0,0,0,0,0\r\n";
+    const QByteArray good = "1,600,2,#TRUE#,0,0,0\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int piece;  // the piece that is repaired
+        int material, orientation;
+        QStringList repairs;
+    } cases[] = {
+        {"material past the file's catalogue",
+         head + "2,600,3,#TRUE#,0,0,0" + corners,
+         1,
+         0,
+         3,
+         {"木材 1 本目: 材料番号 2 を 0 にしました"}},
+        {"negative material",
+         "-1,600,3,#TRUE#,0,0,0\r\n",
+         1,
+         0,
+         3,
+         {"木材 1 本目: 材料番号 -1 を 0 にしました"}},
+        {"material past the table of a file without catalogue",
+         "51,600,3,#TRUE#,0,0,0\r\n",
+         1,
+         0,
+         3,
+         {"木材 1 本目: 材料番号 51 を 0 にしました"}},
+        {"orientation 0",
+         head + "1,600,0,#TRUE#,0,0,0" + corners,
+         1,
+         1,
+         1,
+         {"木材 1 本目: 向き 0 を 1 にしました"}},
+        {"orientation 7 after a good piece",
+         good + "1,600,7,#TRUE#,0,0,0\r\n",
+         2,
+         1,
+         1,
+         {"木材 2 本目: 向き 7 を 1 にしました"}},
+        {"both in one piece",
+         good + "-5,600,-1,#TRUE#,0,0,0\r\n",
+         2,
+         0,
+         1,
+         {"木材 2 本目: 向き -1 を 1 にしました", "木材 2 本目: 材料番号 -5 を 0 にしました"}},
+    };
+    for (const auto& c : cases) {
+        const auto doc = fullDrawing();
+        const DrawingReadResult result = ReadDrawing(c.bytes, *doc, "本棚.dtf");
+        ASSERT_TRUE(result.ok) << c.name << ": " << qPrintable(result.message);
+        EXPECT_EQ(result.repairs, c.repairs) << c.name;
+        EXPECT_EQ(result.repairMessage,
+                  "図面ファイル「本棚.dtf」の木材に正しくない値があったため、直して読み込みまし"
+                  "た。\n" +
+                      c.repairs.join('\n'))
+            << c.name;
+        const WoodPiece& repaired = doc->Pieces[static_cast<size_t>(c.piece)];
+        EXPECT_EQ(repaired.MaterialIndex, c.material) << c.name;
+        EXPECT_EQ(repaired.Orientation, c.orientation) << c.name;
+        EXPECT_EQ(repaired.Length, 600) << c.name;
+        EXPECT_EQ(doc->PieceCount, c.piece) << c.name;
+    }
+
+    // A sound file reports nothing; a file full of bad pieces keeps its message short.
+    const auto doc = fullDrawing();
+    const DrawingReadResult sound = ReadDrawing(fixture("v10g_full.dtf"), *doc);
+    EXPECT_TRUE(sound.repairs.isEmpty());
+    EXPECT_TRUE(sound.repairMessage.isEmpty());
+    QByteArray twelveBad;
+    for (int n = 0; n < 12; ++n) twelveBad += "0,600,9,#TRUE#,0,0,0\r\n";
+    const DrawingReadResult many = ReadDrawing(twelveBad, *doc);
+    ASSERT_TRUE(many.ok);
+    EXPECT_EQ(many.repairs.size(), 12);
+    const QStringList lines = many.repairMessage.split('\n');
+    ASSERT_EQ(lines.size(), 12);  // the sentence, ten repairs and the rest counted
+    EXPECT_EQ(lines[10], "木材 10 本目: 向き 9 を 1 にしました");
+    EXPECT_EQ(lines[11], "ほか 2 件");
 }
 
 TEST(ReadDrawingFile, NamesTheFileWhenItCannotBeRead) {
@@ -381,6 +518,63 @@ TEST(DrawingListing, ListsTheCatalogueWithTabsThenThePieceList) {
               "1{ 2×4 } L= 600\n"
               "2{ 1×4 杉 } L= 1820\n"
               "3{ 合板,12mm } L= 38\n");
+}
+
+class Listing : public ::testing::Test {
+protected:
+    QString put(const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.filePath(name);
+    }
+    QTemporaryDir dir;
+    QTemporaryDir app;
+};
+
+// `--list` shows what the window shows: an old file gets the default catalogue's names.
+TEST_F(Listing, AFileWithoutCatalogueListsTheDefaultCatalogue) {
+    const QString path = put("古い.dtf", fixture("unversioned.dtf"));
+    QFile catalogue(app.filePath("Zairyo.dat"));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write(
+        "\"A\",0,10,20,1000,5\r\n\"B\",1,11,21,1001,6\r\n\"C\",2,1,1,1,1\r\n"
+        "\"D\",3,1,1,1,1\r\n");
+    catalogue.close();
+
+    const ListingResult listed = ListDrawingFile(path, app.path());
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.err, "");
+    EXPECT_TRUE(listed.out.startsWith("0\tA\t10\t20\t1000\t5\n1\tB\t11\t21\t1001\t6\n"))
+        << qPrintable(listed.out);
+    EXPECT_TRUE(listed.out.contains("\n2{ B } L= 450\n3{ D } L= 1200\n")) << qPrintable(listed.out);
+
+    const ListingResult builtIn = ListDrawingFile(path, QString());
+    EXPECT_TRUE(builtIn.out.startsWith("0\t1×4\t19\t89\t1880\t0\n1\t2×4\t"))
+        << qPrintable(builtIn.out);
+}
+
+TEST_F(Listing, RepairedPiecesAreWarnedAboutAndStillListed) {
+    // The first is outside the file's catalogue; the second fits the table but not the two
+    // default materials it gets.
+    const QString path = put("壊れ.dtf", "0,600,8,#TRUE#,0,0,0\r\n5,300,1,#TRUE#,0,0,0\r\n");
+    QFile catalogue(app.filePath("Zairyo.dat"));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("\"A\",0,10,20,1000,5\r\n\"B\",1,11,21,1001,6\r\n");
+    catalogue.close();
+
+    const ListingResult listed = ListDrawingFile(path, app.path());
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.err,
+              "図面ファイル「壊れ.dtf」の木材に正しくない値があったため、直して読み込みました。\n"
+              "木材 1 本目: 向き 8 を 1 にしました\n"
+              "木材 2 本目: 材料番号 5 を 0 にしました\n");
+    EXPECT_TRUE(listed.out.endsWith("1{ A } L= 600\n2{ A } L= 300\n")) << qPrintable(listed.out);
+
+    const ListingResult broken = ListDrawingFile(put("x.dtf", "\"V999\"\r\n"), app.path());
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_TRUE(broken.err.startsWith("図面ファイル「x.dtf」を読み込めませんでした。"));
 }
 
 class Photos : public ::testing::Test {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include "app/StartRules.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
+#include "model/TextFile.h"
 
 using namespace kizamo;
 
@@ -154,6 +157,55 @@ TEST(SaveErrors, ASuccessfulWriteReplacesTheFileWithTheBody) {
     EXPECT_EQ(WriteDrawing(path, *doc), SaveError::None);
     EXPECT_EQ(contents(path), WriteDrawingBody(*doc));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"本棚.dtf"});
+}
+
+// A run killed while a drawing is being written leaves the temporary behind; the next start
+// removes it, and nothing else, however much a file of the user's looks like one.
+TEST(SaveErrors, ATemporaryLeftByAKilledRunIsRecognisedAndOnlyItIsRemoved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("本棚.dtf");
+    put(path, "old");
+    auto doc = onePiece();
+    doc->PieceCount = 300;
+    for (int n = 2; n <= 300; ++n) doc->Pieces[static_cast<size_t>(n)] = doc->Pieces[1];
+
+    // The child is killed by the file size limit in the middle of writing the temporary.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit small{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &small);
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        WriteDrawing(path, *doc);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeOne("本棚.dtf");
+    ASSERT_EQ(left.size(), 1);
+    const QString temporary = left.first();
+    EXPECT_TRUE(IsStrayTemporary(temporary)) << qPrintable(temporary);
+    EXPECT_EQ(contents(path), "old");
+
+    const QStringList usersOwn = {"本棚.dtf.Ab12Cd", ".本棚.dtf.kizamo-tmp-Ab12",
+                                  "メモ.kizamo-tmp-Ab12Cd", ".本棚.dtf.kizamo-tmp-Ab12Cd.txt",
+                                  ".kizamo-tmp-Ab12Cd"};
+    for (const QString& name : usersOwn) put(dir.filePath(name), "mine");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(".棚.kizamo-tmp-Ab12Cd"));               // a folder
+    ASSERT_TRUE(QFile::link(path, dir.filePath(".棚.dtf.kizamo-tmp-XyZ789")));  // a link
+
+    EXPECT_EQ(RemoveStrayTemporaries(dir.path()), QStringList{temporary});
+    for (const QString& name : usersOwn)
+        EXPECT_EQ(contents(dir.filePath(name)), "mine") << qPrintable(name);
+    EXPECT_TRUE(QFileInfo(dir.filePath(".棚.kizamo-tmp-Ab12Cd")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath(".棚.dtf.kizamo-tmp-XyZ789")).isSymLink());
+    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(RemoveStrayTemporaries(dir.filePath("無い")), QStringList());
 }
 
 class DrawingBackup : public ::testing::Test {

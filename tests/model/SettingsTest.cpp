@@ -314,7 +314,9 @@ TEST_F(SettingsFiles, CaptionTableReplacesCaptionsUnlessItsCodeIsJP) {
     EXPECT_TRUE(t.replacesCaptions());
     EXPECT_EQ(t.caption(2, "for Windows"), "for Linux");
     EXPECT_EQ(t.caption(7, "作品の名前"), "Title of the work");
-    EXPECT_EQ(t.caption(8, "選択中の木材の編集"), "") << "an entry the file lacks is empty";
+    EXPECT_EQ(t.caption(8, "選択中の木材の編集"), "選択中の木材の編集")
+        << "an entry the file lacks keeps its own caption";
+    EXPECT_EQ(t.caption(3, "x"), "x") << "an empty entry gives no caption";
     EXPECT_EQ(t.caption(-1, "x"), "x");
     EXPECT_EQ(t.caption(101, "x"), "x");
 
