@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "model/Cp932Text.h"
 #include "model/NumberFormat.h"
 
 namespace kizamo {
@@ -43,6 +44,8 @@ MaterialCheck CheckMaterialInput(const MaterialBoxes& boxes) {
     if (LeadingNumber(boxes.Thickness) == 0) return {ThicknessMissingMessage, {}};
     if (LeadingNumber(boxes.Width) == 0) return {WidthMissingMessage, {}};
     if (!holdableName(name)) return {BadNameMessage, {}};
+    if (const std::optional<char32_t> c = FirstUnencodable(name))
+        return {UnencodableCharacterMessage(*c), {}};
 
     const struct {
         const QString& text;

@@ -31,7 +31,7 @@ struct MaterialCheck {
 
 // Refuses, in this order: an empty name; a maximum length, thickness or width whose leading
 // number is 0; a name that the record files cannot hold (a double quote, a line break, the
-// deleted-entry marker); a size or price box that is not a plain non-negative number (an empty
+// deleted-entry marker, a character the files' code page has no form for); a size or price box that is not a plain non-negative number (an empty
 // price box included). Otherwise gives the entry with the trimmed name.
 MaterialCheck CheckMaterialInput(const MaterialBoxes& boxes);
 

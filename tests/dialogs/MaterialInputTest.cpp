@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/MaterialInput.h"
+#include "model/Cp932Text.h"
 
 using namespace kizamo;
 
@@ -22,6 +23,9 @@ TEST(MaterialInput, FirstFaultIsReportedAndNothingIsGiven) {
         {"quote in the name", {"2\"x4", "1880", "19", "89", "0"}, badName},
         {"line break in the name", {"2×\n4", "1880", "19", "89", "0"}, badName},
         {"deleted-entry marker as name", {"******DEL", "1880", "19", "89", "0"}, badName},
+        {"letter the files cannot hold",
+         {"Pin épicéa", "1880", "19", "89", "0"},
+         UnencodableCharacterMessage(U'é')},
         {"unit after the number",
          {"杉", "1880", "19mm", "89", "0"},
          "「厚み」には数字だけを入れてください。"},
@@ -42,9 +46,10 @@ TEST(MaterialInput, FirstFaultIsReportedAndNothingIsGiven) {
 }
 
 TEST(MaterialInput, PlainNumbersMakeTheEntry) {
-    const MaterialCheck check = CheckMaterialInput({" 杉 1×4 ", "1820", " 12.5", ".5", "298"});
+    // 〜 as Linux input methods type it has a twin the files hold.
+    const MaterialCheck check = CheckMaterialInput({" 杉 1×4〜 ", "1820", " 12.5", ".5", "298"});
     ASSERT_TRUE(check.ok()) << check.refusal.toStdString();
-    EXPECT_EQ(check.entry.Name, "杉 1×4");
+    EXPECT_EQ(check.entry.Name, "杉 1×4〜");
     EXPECT_EQ(check.entry.MaxLength, 1820);
     EXPECT_EQ(check.entry.Thickness, 12.5);
     EXPECT_EQ(check.entry.Width, 0.5);
