@@ -265,6 +265,7 @@ public:
     std::function<void()> processPendingEvents;
 
     RmLibrary& library() { return session_->library; }
+    const RmLibrary& library() const { return session_->library; }
 
 private:
     template <class T>
