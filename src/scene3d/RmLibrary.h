@@ -55,6 +55,8 @@ public:
     int ViewportHeight() const;
 
     bool SetRenderMode(int mode);
+    // A quality with the solid-fill bit (0x80, as in 137) draws lit faces; any other draws the
+    // faces' outlines unlit (as 64 does).
     bool SetDeviceQuality(int quality);
     int DeviceQuality() const { return quality_; }
     bool SetProjection(int projection);  // 0 perspective (the only one drawn)
@@ -88,6 +90,7 @@ public:
     int ObjectCount() const;
 
     // --- picking: what the last draw put under a pixel -------------------------------------------
+    // The pick holds the frontmost visual under the pixel, or nothing.
     RmHandle Pick(int x, int y);
     int PickedCount(RmHandle pick) const;
     RmHandle PickedObject(RmHandle pick, int index) const;  // entry 0 is the frontmost visual

@@ -20,7 +20,7 @@ class Scene3DView;
 class Scene3DController : public QObject {
     Q_OBJECT
 public:
-    // The widgets must outlive no one in particular: the controller lets go of them when they go.
+    // The widgets may go before the controller, which then stops using them.
     Scene3DController(Document& doc, const ColorTable& colours, Prompter& prompter,
                       const QString& textureFolder, Scene3DView& view, Scene3DControls& controls,
                       Scene3DOptions& options, QObject* parent = nullptr);
