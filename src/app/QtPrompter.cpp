@@ -46,6 +46,15 @@ Prompter::Answer QtPrompter::message(const QString& text, Buttons buttons) {
     return Answer::Ok;
 }
 
+void QtPrompter::notify(const QString& text, const QString& title, Icon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? ProductTitle() : title);
+    box.setText(text);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setIcon(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information);
+    box.exec();
+}
+
 std::optional<QString> QtPrompter::input(const QString& prompt, const QString& title,
                                          const QString& defaultText) {
     QInputDialog dialog(QApplication::activeWindow());

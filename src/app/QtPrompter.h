@@ -8,6 +8,7 @@ namespace kizamo {
 class QtPrompter : public Prompter {
 public:
     Answer message(const QString& text, Buttons buttons = Buttons::Ok) override;
+    void notify(const QString& text, const QString& title, Icon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
     std::optional<QString> saveFileName(const QString& initialPath, const QString& filter) override;

@@ -21,11 +21,13 @@ public:
     std::deque<std::optional<QString>> saveNames;
 
     QStringList messages;       // every message text, in order
+    QStringList titles;         // the title of each message; empty for the product title
     QStringList prompts;        // every input prompt, in order
     QStringList inputTitles;    // the title of each input box
     QStringList inputDefaults;  // the default text of each input box
 
     Answer message(const QString& text, Buttons buttons = Buttons::Ok) override {
+        if (titles.size() < messages.size() + 1) titles << QString();
         messages << text;
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected message: " << text.toStdString();
@@ -36,6 +38,12 @@ public:
         const Answer answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+
+    // Titled boxes take an answer from the queue like any message (OK is the only button).
+    void notify(const QString& text, const QString& title, Icon) override {
+        titles << title;
+        message(text);
     }
 
     std::optional<QString> input(const QString& prompt, const QString& title,

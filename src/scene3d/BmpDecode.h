@@ -1,0 +1,30 @@
+// Reads BMP pictures for textures: any file may be damaged or hostile, so every size and offset is
+// checked against the bytes that are really there before a pixel is read.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "model/RgbaImage.h"
+
+namespace kizamo {
+
+// No texture needs more; larger headers are refused before anything is allocated.
+constexpr int MaxBmpSide = 4096;
+constexpr qint64 MaxBmpFileBytes = 80LL << 20;
+
+struct BmpResult {
+    RgbaImage image;  // empty on failure
+    QString error;    // why, for tests and logs; empty on success
+    bool ok() const { return !image.isNull(); }
+};
+
+// Uncompressed BMPs with a core (12-byte), info (40-byte) or later header: 1, 4 and 8 bits with a
+// palette, 16 bits (5-5-5 or bit fields), 24 bits, 32 bits (plain or bit fields); bottom-up or
+// top-down rows. Compressed, truncated, oversized and non-BMP data give an error.
+BmpResult DecodeBmp(const QByteArray& bytes);
+
+// The file read with a size cap, then decoded.
+BmpResult ReadBmpFile(const QString& path);
+
+}  // namespace kizamo

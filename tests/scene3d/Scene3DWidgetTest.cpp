@@ -1,0 +1,138 @@
+// The 3D area with its panels on screen: the turn buttons and the timer turn the model, the turn
+// reset brings the first picture back, clicks in the area choose pieces, and the options and the
+// size of the area reach the picture.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "scene3d/Scene3DController.h"
+#include "scene3d/Scene3DControls.h"
+#include "scene3d/Scene3DOptions.h"
+#include "scene3d/Scene3DView.h"
+#include "scene3d/SceneFixture.h"
+
+using namespace kizamo;
+using namespace kizamo::test;
+
+namespace {
+
+// Two panels and a board between them in a window with the 3D area (320 × 240) and both panels
+// under it, as the main window stacks them; the size bar at 30 puts the panels' middles at x 73
+// and 247.
+struct Scene3DWindow : SceneFixture {
+    QWidget window;
+    Scene3DView* view = new Scene3DView(&window);
+    Scene3DControls* controls = new Scene3DControls(&window);
+    Scene3DOptions* options = new Scene3DOptions(&window);
+    std::unique_ptr<Scene3DController> controller;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        view->setGeometry(0, 0, 320, 240);
+        controls->setGeometry(0, 240, 320, 70);
+        options->setGeometry(0, 310, 320, 60);
+        window.resize(320, 370);
+        addPanel(-350, 0, 0);
+        add(0, 500, 0, 600, 1);  // lower down, clear of the panels' middles
+        addPanel(350, 0, 0);
+        controls->sizeBar()->setValue(30);
+        controller = std::make_unique<Scene3DController>(doc, colours, prompter, folder.path(),
+                                                         *view, *controls, *options);
+        window.show();
+        controller->reset3DView();
+        controller->rebuildScene();
+    }
+    void TearDown() override { controller.reset(); }
+
+    QImage picture() const { return view->grab().toImage(); }
+    template <class T>
+    T* child(const char* name) const {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+};
+
+TEST_F(Scene3DWindow, TurnButtonsAndTheTimerTurnTheModelAndResetBringsTheFirstPictureBack) {
+    const QImage first = picture();
+    QTimer* timer = child<QTimer>("Timer1");
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_FALSE(timer->isActive());
+
+    auto* turnLeft = child<QPushButton>("Command5");
+    QTest::mousePress(turnLeft, Qt::LeftButton);
+    EXPECT_NE(picture(), first);  // at once
+    EXPECT_TRUE(timer->isActive());
+    QTest::mouseRelease(turnLeft, Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+
+    // "右回転" turns from the timer's first tick on.
+    auto* turnRight = child<QPushButton>("Command6");
+    const QImage beforeRight = picture();
+    QTest::mousePress(turnRight, Qt::LeftButton);
+    EXPECT_EQ(picture(), beforeRight);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture() != beforeRight; }, 5000));
+    QTest::mouseRelease(turnRight, Qt::LeftButton);
+
+    // Automatic turning keeps the timer going.
+    auto* autoTurn = child<QCheckBox>("Anime_Check");
+    QTest::mouseClick(autoTurn, Qt::LeftButton);
+    EXPECT_TRUE(timer->isActive());
+    const QImage turning = picture();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture() != turning; }, 5000));
+    QTest::mouseClick(autoTurn, Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+
+    QTest::mouseClick(child<QPushButton>("Command7"), Qt::LeftButton);
+    EXPECT_EQ(picture(), first);
+}
+
+TEST_F(Scene3DWindow, ClicksInTheAreaChooseAndSelectPieces) {
+    QSignalSpy chosen(controller.get(), &Scene3DController::pieceChosen);
+    QSignalSpy selected(controller.get(), &Scene3DController::selectionChanged);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(73, 120));
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.front().front().toInt(), 1);
+    EXPECT_EQ(doc.CurrentPiece, 1);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(247, 120));
+    EXPECT_EQ(selected.size(), 1);
+    EXPECT_TRUE(doc.Pieces[3].Selected);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(160, 5));  // background
+    EXPECT_EQ(chosen.size(), 1);
+}
+
+TEST_F(Scene3DWindow, OptionsAndTheAreaSizeReachThePicture) {
+    auto* wire = child<QCheckBox>("wireframe");
+    QTest::mouseClick(wire, Qt::LeftButton);
+    EXPECT_EQ(picture().pixel(73, 120), qRgb(230, 230, 230));
+    QTest::mouseClick(wire, Qt::LeftButton);
+    EXPECT_NE(picture().pixel(73, 120), qRgb(230, 230, 230));
+
+    QSignalSpy settings(controller.get(), &Scene3DController::colourSettingsRequested);
+    QTest::mouseClick(child<QPushButton>("Command32"), Qt::LeftButton);
+    EXPECT_EQ(settings.size(), 1);
+
+    QSignalSpy numbered(controller.get(), &Scene3DController::partsNumbered);
+    controller->numberParts = [](Document& d) {
+        for (int i = 1; i <= d.PieceCount; ++i) d.Pieces[i].PartNumber = 1;
+        return true;
+    };
+    colours[1].ColorBack = 0x00FF0000;  // blue
+    QTest::mouseClick(child<QCheckBox>("Check3"), Qt::LeftButton);
+    EXPECT_EQ(numbered.size(), 1);
+    const QRgb partColoured = picture().pixel(73, 120);
+    EXPECT_GT(qBlue(partColoured), 150);
+    EXPECT_LT(qRed(partColoured), 60);
+
+    view->resize(200, 150);
+    EXPECT_EQ(controller->engine().picture().width, 200);
+    EXPECT_EQ(picture().size(), QSize(200, 150));
+}
+
+}  // namespace
