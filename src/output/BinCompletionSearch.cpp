@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -20,10 +21,15 @@ constexpr std::int64_t CountingSteps = 400;
 // Only this many of the largest and of the smallest sizes are candidates.
 constexpr int ProbedClasses = 16;
 
-// The first run visits this many bins before it restarts; later runs follow Luby's sequence
-// (1, 1, 2, 1, 1, 2, 4, ...) times this, so that every run after enough restarts is complete.
+// The completions of a bin tried fullest first, before the rest follow in enumeration order.
+constexpr std::size_t OrderedCompletions = 16;
+
+// A run visits at most this many bins times Luby's sequence (1, 1, 2, 1, 1, 2, 4, ...) before
+// the search restarts: runs that went wrong early end soon, and the limits keep growing, so the
+// search stays complete.
 constexpr std::int64_t RestartBins = 256;
 
+// Capacities up to this many units get a table from sizes to classes.
 constexpr std::int64_t MaxSizeTable = 1 << 20;
 
 // States shown hopeless are remembered up to this many (a few megabytes).
@@ -69,7 +75,8 @@ public:
           count_(classes.count),
           classes_(classes.classes()),
           capacity_(capacity),
-          budget_(budget) {
+          budget_(budget),
+          probe_(classes.size, budget) {
         std::uint64_t seed = 0x6B697A616D6Full;  // fixed, so runs are repeatable
         for (int d = 0; d <= classes_; ++d) {
             hashA_.push_back(SplitMix64(seed));
@@ -91,12 +98,13 @@ public:
         }
     }
 
-    // Small searches with different ties first, then longer ones: a search that goes wrong at
-    // its first bins wastes no more than its limit, and the hopeless states each run shows
-    // spare the later runs that work.
+    // Runs take turns between two ways of choosing the next bin, each with its own growing
+    // limits: the largest item first (best where partners are plenty), and the most constrained
+    // item first with ties shuffled anew each run (best where every bin must be filled exactly).
+    // The hopeless states each run shows spare the runs after it.
     SearchOutcome run(int binCount, std::int64_t waste) {
         for (std::int64_t attempt = 1;; ++attempt) {
-            binsLeftInRun_ = RestartBins * Luby(attempt);
+            binsLeftInRun_ = RestartBins * Luby((attempt + 1) / 2);
             tieSeed_ = static_cast<std::uint64_t>(attempt - 1);
             largestFirst_ = attempt % 2 == 1;
             switch (solve(binCount, waste)) {
@@ -134,7 +142,21 @@ private:
             if (forced->waste <= wasteLeft)
                 outcome = tryCompletion(first, forced->takes, forced->waste, binsLeft, wasteLeft);
         } else {
-            CompletionEnumerator completions(sizes_, count_, room, wasteLeft, budget_);
+            CompletionEnumerator& completions = enumeratorAt(binsLeft);
+            completions.start(count_, room, wasteLeft);
+            // The first few completions are tried fullest first, as a person cutting would; the
+            // rest in the order they come.
+            std::vector<Completion> batch;
+            while (batch.size() < OrderedCompletions && completions.next())
+                batch.push_back({completions.takes(), completions.waste()});
+            std::stable_sort(
+                batch.begin(), batch.end(),
+                [](const Completion& a, const Completion& b) { return a.waste < b.waste; });
+            for (const Completion& completion : batch) {
+                outcome =
+                    tryCompletion(first, completion.takes, completion.waste, binsLeft, wasteLeft);
+                if (outcome != Outcome::Impossible) break;
+            }
             while (outcome == Outcome::Impossible && completions.next())
                 outcome = tryCompletion(first, completions.takes(), completions.waste(), binsLeft,
                                         wasteLeft);
@@ -146,6 +168,14 @@ private:
         return outcome == Outcome::Impossible ? remember(key) : outcome;
     }
 
+    // One enumerator per depth of the search, reused from bin to bin.
+    CompletionEnumerator& enumeratorAt(int binsLeft) {
+        if (static_cast<int>(enumerators_.size()) <= binsLeft) enumerators_.resize(binsLeft + 1);
+        if (!enumerators_[binsLeft])
+            enumerators_[binsLeft] = std::make_unique<CompletionEnumerator>(sizes_, budget_);
+        return *enumerators_[binsLeft];
+    }
+
     Outcome remember(const StateKey& key) {
         if (hopeless_.size() < MaxRememberedStates) hopeless_.insert(key);
         return Outcome::Impossible;
@@ -155,8 +185,8 @@ private:
     static constexpr int Unknown = -2;
 
     // The class whose item has the fewest ways to complete a bin: its bin is the likeliest to
-    // go wrong, so it is settled first. Ties go to the largest item in the first run and are
-    // shuffled in later ones. NoWay when an item has no way at all.
+    // go wrong, so it is settled first. NoWay when an item has no way at all, Unknown when the
+    // budget ran out while counting.
     int mostConstrainedClass(std::int64_t wasteLeft) {
         nonEmpty_.clear();
         itemsFrom_.assign(classes_ + 1, 0);
@@ -184,11 +214,10 @@ private:
                 ways = waysWithTwoAtMost(d, room, wasteLeft);
             } else {
                 take(d, 1);
-                CompletionEnumerator completions(sizes_, count_, room, wasteLeft, budget_,
-                                                 CountingSteps);
+                probe_.start(count_, room, wasteLeft, CountingSteps);
                 ways = 0;
-                while (ways < CountedCompletions && completions.next()) ++ways;
-                if (completions.cutShort()) ways = CountedCompletions;
+                while (ways < CountedCompletions && probe_.next()) ++ways;
+                if (probe_.cutShort()) ways = CountedCompletions;
                 giveBack(d, 1);
             }
             if (budget_.exhausted()) return Unknown;
@@ -205,13 +234,13 @@ private:
         return best;
     }
 
-    // The three smallest items left apart from one of the given size, together.
     int largestClass() const {
         int d = 0;
         while (count_[d] == 0) ++d;
         return d;
     }
 
+    // The three smallest items left apart from one of the given size, together.
     std::int64_t smallestThreeBeside(std::int64_t size) const {
         std::int64_t sum = 0;
         int used = 0;
@@ -226,14 +255,18 @@ private:
         return used == 3 ? sum : INT64_MAX;
     }
 
+    // The first class whose size is at most `size` (classes_ when there is none).
+    int classAtMostSize(std::int64_t size) const {
+        if (size < 0) return classes_;
+        if (size < static_cast<std::int64_t>(classAtMost_.size())) return classAtMost_[size];
+        return static_cast<int>(
+            std::lower_bound(sizes_.begin(), sizes_.end(), size, std::greater<std::int64_t>()) -
+            sizes_.begin());
+    }
+
     // Items left of at most this size.
     std::int64_t itemsAtMost(std::int64_t size) const {
-        if (size < 0) return 0;
-        if (size < static_cast<std::int64_t>(classAtMost_.size()))
-            return itemsFrom_[classAtMost_[size]];
-        const auto at =
-            std::lower_bound(sizes_.begin(), sizes_.end(), size, std::greater<std::int64_t>());
-        return itemsFrom_[at - sizes_.begin()];
+        return size < 0 ? 0 : itemsFrom_[classAtMostSize(size)];
     }
     std::int64_t itemsBetween(std::int64_t low, std::int64_t high) const {
         return high < low ? 0 : itemsAtMost(high) - itemsAtMost(low - 1);
@@ -248,7 +281,11 @@ private:
         const std::int64_t self = sizes_[d];
         const auto inWindow = [&](std::int64_t sum) { return sum >= low && sum <= room; };
         std::int64_t ordered = 0, doubled = 0;
-        for (int e : nonEmpty_) {
+        // Only sizes that leave room for the smallest item can be one of a pair.
+        const int firstPartner = classAtMostSize(room - smallest_.front());
+        for (auto it = std::lower_bound(nonEmpty_.begin(), nonEmpty_.end(), firstPartner);
+             it != nonEmpty_.end(); ++it) {
+            const int e = *it;
             ordered += count_[e] * itemsBetween(low - sizes_[e], room - sizes_[e]);
             if (inWindow(2 * sizes_[e])) doubled += count_[e];
         }
@@ -334,6 +371,8 @@ private:
     std::uint64_t stateA_ = 0, stateB_ = 0;
     std::unordered_set<StateKey, StateKeyHash> hopeless_;
     std::vector<ClassBin> bins_;
+    std::vector<std::unique_ptr<CompletionEnumerator>> enumerators_;
+    CompletionEnumerator probe_;
     std::int64_t binsLeftInRun_ = 0;
     std::vector<int> nonEmpty_;
     std::vector<std::int64_t> itemsFrom_;  // items left in each class and all smaller ones

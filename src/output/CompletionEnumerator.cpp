@@ -10,17 +10,31 @@ CompletionEnumerator::CompletionEnumerator(const std::vector<std::int64_t>& size
                                            const std::vector<int>& available, std::int64_t room,
                                            std::int64_t maxWaste, WorkBudget& budget,
                                            std::int64_t stepLimit)
-    : sizes_(sizes),
-      available_(available),
-      taken_(sizes.size(), 0),
-      room_(room),
-      maxWaste_(maxWaste),
-      budget_(budget),
-      stepsLeft_(stepLimit) {
-    const int classes = static_cast<int>(sizes.size());
-    suffixSum_.assign(classes + 1, 0);
-    nextNonEmpty_.assign(classes + 1, classes);
-    smallestPair_.assign(classes + 1, INT64_MAX);
+    : CompletionEnumerator(sizes, budget) {
+    start(available, room, maxWaste, stepLimit);
+}
+
+CompletionEnumerator::CompletionEnumerator(const std::vector<std::int64_t>& sizes,
+                                           WorkBudget& budget)
+    : sizes_(sizes), budget_(budget) {}
+
+void CompletionEnumerator::start(const std::vector<int>& available, std::int64_t room,
+                                 std::int64_t maxWaste, std::int64_t stepLimit) {
+    const int classes = static_cast<int>(sizes_.size());
+    available_.assign(available.begin(), available.end());
+    taken_.assign(classes, 0);
+    levels_.clear();
+    room_ = room;
+    excluded_ = INT64_MAX;
+    maxWaste_ = maxWaste;
+    stepsLeft_ = stepLimit;
+    started_ = finished_ = cutShort_ = false;
+    suffixSum_.resize(classes + 1);
+    nextNonEmpty_.resize(classes + 1);
+    smallestPair_.resize(classes + 1);
+    suffixSum_[classes] = 0;
+    nextNonEmpty_[classes] = classes;
+    smallestPair_[classes] = INT64_MAX;
     std::int64_t smallest = INT64_MAX;
     for (int d = classes - 1; d >= 0; --d) {
         suffixSum_[d] = suffixSum_[d + 1] + available_[d] * sizes_[d];

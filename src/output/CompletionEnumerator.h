@@ -18,6 +18,10 @@ public:
     CompletionEnumerator(const std::vector<std::int64_t>& sizes, const std::vector<int>& available,
                          std::int64_t room, std::int64_t maxWaste, WorkBudget& budget,
                          std::int64_t stepLimit = INT64_MAX);
+    // An enumerator to be started later, so that one can serve many bins without allocating.
+    CompletionEnumerator(const std::vector<std::int64_t>& sizes, WorkBudget& budget);
+    void start(const std::vector<int>& available, std::int64_t room, std::int64_t maxWaste,
+               std::int64_t stepLimit = INT64_MAX);
 
     // Moves to the next completion; false once there is none or the steps ran out.
     bool next();
@@ -49,13 +53,13 @@ private:
     std::vector<int> nextNonEmpty_;
     std::vector<std::int64_t> smallestPair_;  // the two smallest items from here on, together
     std::vector<Level> levels_;
-    std::int64_t room_;
+    std::int64_t room_ = 0;
     // The smallest size left out although it would have fitted: a completion that ends with at
     // least that much room is not maximal, since adding the item would fill the bin better.
     std::int64_t excluded_ = INT64_MAX;
-    std::int64_t maxWaste_;
+    std::int64_t maxWaste_ = 0;
     WorkBudget& budget_;
-    std::int64_t stepsLeft_;
+    std::int64_t stepsLeft_ = 0;
     bool started_ = false;
     bool finished_ = false;
     bool cutShort_ = false;

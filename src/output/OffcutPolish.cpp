@@ -53,12 +53,12 @@ std::int64_t LoadOf(const std::vector<int>& bin, const PackingInstance& instance
 // Moves the largest amount that still fits from `emptier` into `fuller`: one or two items of the
 // emptier bin in exchange for none, one or two smaller ones of the fuller bin.
 bool MoveIntoFuller(std::vector<int>& fuller, std::vector<int>& emptier, std::int64_t room,
-                    const PackingInstance& instance, WorkBudget& budget) {
+                    const PackingInstance& instance, std::int64_t& steps) {
     const std::vector<Group> give = GroupsOf(emptier, instance, false);
     std::vector<Group> takeBack = GroupsOf(fuller, instance, true);
     std::stable_sort(takeBack.begin(), takeBack.end(),
                      [](const Group& a, const Group& b) { return a.size < b.size; });
-    budget.spend(static_cast<std::int64_t>(give.size() + takeBack.size()));
+    steps -= static_cast<std::int64_t>(give.size() + takeBack.size());
     std::int64_t bestGain = 0;
     const Group* bestGive = nullptr;
     const Group* bestBack = nullptr;
@@ -86,7 +86,7 @@ bool MoveIntoFuller(std::vector<int>& fuller, std::vector<int>& emptier, std::in
 
 }  // namespace
 
-void GatherOffcuts(ItemBins& bins, const PackingInstance& instance, WorkBudget& budget) {
+void GatherOffcuts(ItemBins& bins, const PackingInstance& instance, std::int64_t stepLimit) {
     for (int pass = 0; pass < MaxPasses; ++pass) {
         bool moved = false;
         std::vector<std::int64_t> load(bins.size());
@@ -102,8 +102,8 @@ void GatherOffcuts(ItemBins& bins, const PackingInstance& instance, WorkBudget& 
                 const std::int64_t room = instance.capacity - load[fuller];
                 // Only a fuller bin gaining from an emptier one gathers the offcut.
                 if (room <= 0 || bins[emptier].empty() || load[fuller] < load[emptier]) continue;
-                if (budget.exhausted()) break;
-                if (MoveIntoFuller(bins[fuller], bins[emptier], room, instance, budget)) {
+                if (stepLimit < 0) break;
+                if (MoveIntoFuller(bins[fuller], bins[emptier], room, instance, stepLimit)) {
                     load[fuller] = LoadOf(bins[fuller], instance);
                     load[emptier] = LoadOf(bins[emptier], instance);
                     moved = true;
@@ -113,7 +113,7 @@ void GatherOffcuts(ItemBins& bins, const PackingInstance& instance, WorkBudget& 
         bins.erase(std::remove_if(bins.begin(), bins.end(),
                                   [](const std::vector<int>& bin) { return bin.empty(); }),
                    bins.end());
-        if (!moved || budget.exhausted()) break;
+        if (!moved || stepLimit < 0) break;
     }
 }
 

@@ -16,6 +16,10 @@ namespace kizamo {
 
 namespace {
 
+constexpr std::int64_t QuickPlanSteps = 4'000'000;
+constexpr std::int64_t GatheringSteps = 2'000'000;
+constexpr double NoClockCap = 3600;
+
 // The pieces of a request by how they are planned.
 struct PieceKinds {
     std::vector<int> tooLong;   // no stock bar gives them: a bar of their own each
@@ -138,9 +142,13 @@ PackingResult PackFewestBars(const PackingRequest& request) {
 
     WorkBudget budget(request.timeBudgetSeconds);
     const SizeClasses classes(instance->sizes);
+    // The quick plans and the offcut gathering count their own steps and never look at the
+    // clock, so that they come out the same however busy the computer is.
+    WorkBudget quick(QuickPlanSteps, NoClockCap);
     std::vector<ItemBins> plans{ItemBinsOf(firstFit, *instance, request.lengths.size()),
                                 FirstFitDecreasing(*instance), BestFitDecreasing(*instance),
-                                MinimumBinSlack(classes, instance->capacity, budget)};
+                                MinimumBinSlack(classes, instance->capacity, quick)};
+    budget.spend(QuickPlanSteps - quick.left());
     int fewest = static_cast<int>(plans.front().size());
     for (const ItemBins& plan : plans) fewest = std::min(fewest, static_cast<int>(plan.size()));
 
@@ -168,7 +176,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     std::vector<ItemBins> best;
     for (ItemBins& plan : plans) {
         if (static_cast<int>(plan.size()) != fewest) continue;
-        GatherOffcuts(plan, *instance, budget);
+        GatherOffcuts(plan, *instance, GatheringSteps);
         best.push_back(std::move(plan));
     }
     std::stable_sort(best.begin(), best.end(), [&](const ItemBins& a, const ItemBins& b) {

@@ -11,7 +11,7 @@ class WorkBudget {
 public:
     // Steps one second of search may take. Measured so that spending a whole budget takes about
     // a third of its seconds on an ordinary desktop: a slower computer still finishes in time.
-    static constexpr std::int64_t StepsPerSecond = 40'000'000;
+    static constexpr std::int64_t StepsPerSecond = 30'000'000;
 
     explicit WorkBudget(double seconds);
     // A budget of exactly `steps` with its own safety cap.

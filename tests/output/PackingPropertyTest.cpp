@@ -135,7 +135,7 @@ std::string Describe(std::uint64_t seed, const PackingRequest& request) {
 }
 
 TEST(PackingProperties, EveryPlanIsSoundAndTheFewestIsNoWorseThanFirstFit) {
-    int compared = 0;
+    int compared = 0, repeated = 0;
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         const Problem problem = RandomProblem(seed);
         const PackingRequest& request = problem.request;
@@ -160,10 +160,15 @@ TEST(PackingProperties, EveryPlanIsSoundAndTheFewestIsNoWorseThanFirstFit) {
         EXPECT_LE(fewest.lowerBound, static_cast<int>(fewest.bars.size()));
         EXPECT_EQ(fewest.provenOptimal, fewest.lowerBound == static_cast<int>(fewest.bars.size()));
 
+        // The same request gives the same plan. (A plan not proven may have been cut short by
+        // the clock on a busy computer, which is the one thing allowed to differ.)
         const PackingResult again = PackFewestBars(request);
-        ASSERT_EQ(again.bars.size(), fewest.bars.size());
-        for (std::size_t b = 0; b < again.bars.size(); ++b)
-            EXPECT_EQ(again.bars[b].pieces, fewest.bars[b].pieces);
+        if (fewest.provenOptimal && again.provenOptimal) {
+            ++repeated;
+            ASSERT_EQ(again.bars.size(), fewest.bars.size());
+            for (std::size_t b = 0; b < again.bars.size(); ++b)
+                EXPECT_EQ(again.bars[b].pieces, fewest.bars[b].pieces);
+        }
 
         if (problem.wholeMillimetres && request.lengths.size() <= 12) {
             ++compared;
@@ -172,6 +177,7 @@ TEST(PackingProperties, EveryPlanIsSoundAndTheFewestIsNoWorseThanFirstFit) {
         }
     }
     EXPECT_GT(compared, 50);  // the brute-force comparison really ran
+    EXPECT_GT(repeated, 150);
 }
 
 }  // namespace
