@@ -103,7 +103,8 @@ ItemBins ItemBinsOf(const PackingResult& plan, const PackingInstance& instance,
 }
 
 PackingResult WithBound(PackingResult plan, int lowerBound) {
-    plan.lowerBound = lowerBound;
+    // Only at absurd magnitudes could millimetres and units disagree; the plan in hand wins.
+    plan.lowerBound = std::min(lowerBound, static_cast<int>(plan.bars.size()));
     plan.provenOptimal = static_cast<int>(plan.bars.size()) == lowerBound;
     return plan;
 }
@@ -120,10 +121,10 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     std::optional<PackingInstance> instance =
         BuildPackingInstance(request, measure, kinds.packable);
     if (!instance) return WithBound(firstFit, tooLong + anyOnBars);
-    // Rounding lengths up to whole units can leave a piece that fits alone no partner, or make a
-    // tiny piece take no unit at all; both are planned apart.
     const int lowerItems =
         std::max(ReducedLowerBound(instance->relaxedSizes, instance->relaxedCapacity), anyOnBars);
+    // Rounding lengths up to whole units can leave a piece that fits alone no partner, or make a
+    // tiny piece take no unit at all; both are planned apart.
     if (std::any_of(instance->sizes.begin(), instance->sizes.end(),
                     [&](std::int64_t size) { return size <= 0 || size > instance->capacity; })) {
         kinds.packable.clear();
