@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <utility>
 
 namespace kizamo {
 
@@ -68,36 +70,76 @@ int BinLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity) {
 
 namespace {
 
+// The items not yet set aside, found from either side of an index in near constant time (each
+// item once taken out is skipped for good).
+class UnusedItems {
+public:
+    explicit UnusedItems(std::size_t count) : after_(count + 1), before_(count + 1), none_(count) {
+        std::iota(after_.begin(), after_.end(), 0);
+        std::iota(before_.begin(), before_.end(), 0);  // shifted by one: before_[i] is item i - 1
+    }
+    // The first unused item at `item` or after it, `none` if there is none.
+    std::size_t atOrAfter(std::size_t item) { return find(after_, item); }
+    // The last unused item at `item` or before it, `none` if there is none.
+    std::size_t atOrBefore(std::size_t item) {
+        if (item == none_) return none_;
+        const std::size_t shifted = find(before_, item + 1);
+        return shifted == 0 ? none_ : shifted - 1;
+    }
+    void use(std::size_t item) {
+        after_[item] = item + 1;
+        before_[item + 1] = item;
+    }
+    std::size_t none() const { return none_; }
+
+private:
+    static std::size_t find(std::vector<std::size_t>& links, std::size_t at) {
+        std::size_t root = at;
+        while (links[root] != root) root = links[root];
+        while (links[at] != root) at = std::exchange(links[at], root);
+        return root;
+    }
+    std::vector<std::size_t> after_, before_;
+    std::size_t none_;
+};
+
 // Takes out of `sizes` (descending) bins that some best packing contains, largest item first: an
 // item with nothing fitting beside it, with an item filling its room exactly, or with no two
 // items fitting beside it (then the largest that fits is as good as any). Returns their number.
 int SetAsideForcedBins(std::vector<std::int64_t>& sizes, std::int64_t capacity) {
     const std::size_t n = sizes.size();
-    std::vector<bool> used(n, false);
+    UnusedItems unused(n);
+    const std::size_t none = unused.none();
+    // The unused item after (or before) `item`, passing over `skip`.
+    const auto after = [&](std::size_t item, std::size_t skip) {
+        const std::size_t found = unused.atOrAfter(item);
+        return found == skip ? unused.atOrAfter(skip + 1) : found;
+    };
+    const auto before = [&](std::size_t item, std::size_t skip) {
+        const std::size_t found = unused.atOrBefore(item);
+        return found == skip ? (skip == 0 ? none : unused.atOrBefore(skip - 1)) : found;
+    };
     int bins = 0;
-    for (std::size_t first = 0; first < n; ++first) {
-        if (used[first]) continue;
+    for (std::size_t first = unused.atOrAfter(0); first < n; first = unused.atOrAfter(first + 1)) {
         const std::int64_t room = capacity - sizes[first];
         // Partners may be larger than the item itself when it is not the largest left.
-        std::size_t fit =
-            std::lower_bound(sizes.begin(), sizes.end(), room, std::greater<>()) - sizes.begin();
-        while (fit < n && (used[fit] || fit == first)) ++fit;
-        std::size_t smallest = n, second = n;  // the two smallest unused items besides `first`
-        for (std::size_t k = n; k-- > 0 && second == n;) {
-            if (used[k] || k == first) continue;
-            (smallest == n ? smallest : second) = k;
-        }
-        const bool nothingFits = fit == n;
+        const std::size_t fit = after(
+            std::lower_bound(sizes.begin(), sizes.end(), room, std::greater<>()) - sizes.begin(),
+            first);
+        const std::size_t smallest = n == 0 ? none : before(n - 1, first);
+        const std::size_t second =
+            smallest == none || smallest == 0 ? none : before(smallest - 1, first);
+        const bool nothingFits = fit == none;
         const bool exactFill = !nothingFits && sizes[fit] == room;
-        const bool noPairFits = second == n || sizes[smallest] + sizes[second] > room;
+        const bool noPairFits = second == none || sizes[smallest] + sizes[second] > room;
         if (!nothingFits && !exactFill && !noPairFits) continue;
-        used[first] = true;
-        if (!nothingFits) used[fit] = true;
+        unused.use(first);
+        if (!nothingFits) unused.use(fit);
         ++bins;
     }
     std::vector<std::int64_t> kept;
-    for (std::size_t k = 0; k < n; ++k)
-        if (!used[k]) kept.push_back(sizes[k]);
+    for (std::size_t k = unused.atOrAfter(0); k < n; k = unused.atOrAfter(k + 1))
+        kept.push_back(sizes[k]);
     sizes = std::move(kept);
     return bins;
 }
@@ -108,11 +150,13 @@ int ReducedLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity) {
     std::sort(sizes.begin(), sizes.end(), std::greater<>());
     int best = BinLowerBound(sizes, capacity);
     if (capacity <= 0) return best;
+    // Dropping one smallest item at a time, or a few at a time for very long lists.
+    const std::size_t drop = std::max<std::size_t>(1, sizes.size() / 512);
     int setAside = 0;
     while (!sizes.empty()) {
         setAside += SetAsideForcedBins(sizes, capacity);
         best = std::max(best, setAside + BinLowerBound(sizes, capacity));
-        if (!sizes.empty()) sizes.pop_back();
+        sizes.resize(sizes.size() - std::min(drop, sizes.size()));
     }
     return best;
 }
