@@ -7,15 +7,22 @@
 namespace kizamo {
 
 struct PackingRequest {
-    std::vector<double>
-        lengths;       // one material's pieces, in the plan's output order (longest first)
-    double stock = 0;  // the material's stock length, mm, rounded as the plan rounds it
-    double kerf = 0;   // saw kerf per cut, mm
-    double trim = 0;   // end trim per stock piece, mm
-    double timeBudgetSeconds = 1;  // the window never asks for more than one second
+    // One material's pieces, in the plan's output order (longest first).
+    std::vector<double> lengths;
+    // The material's stock length in mm, rounded as the plan rounds it.
+    double stock = 0;
+    // Saw kerf per cut and end trim per stock piece, in mm: a bar holding n pieces needs their
+    // lengths plus n - 1 kerfs within stock - trim. Values that are not positive numbers count
+    // as 0.
+    double kerf = 0;
+    double trim = 0;
+    // The window never asks for more than one second.
+    double timeBudgetSeconds = 1;
 };
 
-// One stock piece: indices into `lengths`, in placement order from the left end.
+// One stock piece: indices into `lengths`, in placement order from the left end. A length that is
+// not a finite number, or longer than stock - trim, gets a bar of its own marked too long; a
+// length below zero takes no room.
 struct PackedBar {
     std::vector<int> pieces;
     bool tooLong = false;  // holds a single piece that no stock piece of this material can give
@@ -34,7 +41,8 @@ PackingResult PackFirstFit(const PackingRequest& request);
 
 // The plan with the fewest bars found within the time budget, never more than first fit's; among
 // plans with as many bars, the one whose offcut is left in the fewest, longest pieces. The same
-// request always gives the same plan.
+// request always gives the same plan, unless a computer far slower or busier than expected makes
+// the clock stop the search before its step budget does.
 PackingResult PackFewestBars(const PackingRequest& request);
 
 }  // namespace kizamo
