@@ -1,9 +1,20 @@
 # Files of output: logic (no widgets) and windows.
 list(APPEND KIZAMO_LOGIC_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BarMeasure.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BinCompletionSearch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CompletionEnumerator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DimensionDrawing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DimensionEditing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DimensionLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DimensionPrint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FirstFitPacking.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OffcutPolish.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OptimalPacking.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PackingBounds.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PackingHeuristics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PackingInstance.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SizeClasses.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkBudget.cpp
 )
 list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DimensionDrawingView.cpp

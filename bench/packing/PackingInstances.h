@@ -1,0 +1,31 @@
+// Generated cutting problems for measuring the fewest-bars plan: classes whose optimum is known by
+// construction, and mixes whose optimum is not.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "output/OptimalPacking.h"
+
+namespace kizamo::bench {
+
+enum class InstanceClass {
+    PerfectCuts,  // stock bars of 1820 or 3650 cut at random into 2–9 pieces of 60 mm or more
+    Triplets,     // bars of 1000 cut into three pieces of 250–499
+    RandomMix,    // furniture-like: part lengths repeated a few times, some with half millimetres
+    Uniform,      // 20–100 on a bar of 150, the classic uniform class
+    Narrow,       // 150–200 on a bar of 1000: many near-equal pieces per bar
+    KerfMix,      // the furniture-like mix with a 3.2 mm kerf and 10 mm trim
+};
+
+struct GeneratedInstance {
+    PackingRequest request;  // lengths longest first, as the plan hands them over
+    int optimum = 0;         // bars of the best plan when known by construction, else 0
+};
+
+GeneratedInstance MakeInstance(InstanceClass kind, int pieces, std::uint64_t seed);
+std::string ClassName(InstanceClass kind);
+std::vector<InstanceClass> AllClasses();
+
+}  // namespace kizamo::bench

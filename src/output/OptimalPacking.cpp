@@ -1,0 +1,197 @@
+// The plan with the fewest stock bars: bounds, quick plans, the exact search, then the offcut.
+#include <algorithm>
+#include <optional>
+
+#include "output/BarMeasure.h"
+#include "output/BinCompletionSearch.h"
+#include "output/OffcutPolish.h"
+#include "output/OptimalPacking.h"
+#include "output/PackingBounds.h"
+#include "output/PackingHeuristics.h"
+#include "output/PackingInstance.h"
+#include "output/SizeClasses.h"
+#include "output/WorkBudget.h"
+
+namespace kizamo {
+
+namespace {
+
+constexpr std::int64_t QuickPlanSteps = 4'000'000;
+constexpr std::int64_t GatheringSteps = 2'000'000;
+constexpr double NoClockCap = 3600;
+
+// The pieces of a request by how they are planned.
+struct PieceKinds {
+    std::vector<int> tooLong;   // no stock bar gives them: a bar of their own each
+    std::vector<int> noRoom;    // take no room at all (0 mm, no kerf): ride along on any bar
+    std::vector<int> loners;    // fit a bar, but only alone once measured in whole units
+    std::vector<int> packable;  // everything else
+};
+
+PieceKinds SortPieces(const PackingRequest& request, const BarMeasure& measure) {
+    PieceKinds kinds;
+    for (int piece = 0; piece < static_cast<int>(request.lengths.size()); ++piece) {
+        const double length = request.lengths[piece];
+        if (!measure.fitsEmptyBar(length))
+            kinds.tooLong.push_back(piece);
+        else if (measure.need(length) == 0)
+            kinds.noRoom.push_back(piece);
+        else
+            kinds.packable.push_back(piece);
+    }
+    return kinds;
+}
+
+// A bar's pieces in placement order, if the bar holds them as first fit measures: longest first
+// as the sheet shows them, else by room taken, which only differs in the last bit of a sum.
+bool PlaceOnBar(std::vector<int>& pieces, const PackingRequest& request,
+                const BarMeasure& measure) {
+    std::sort(pieces.begin(), pieces.end());
+    if (measure.fits(request.lengths, pieces)) return true;
+    std::stable_sort(pieces.begin(), pieces.end(), [&](int a, int b) {
+        return measure.need(request.lengths[a]) > measure.need(request.lengths[b]);
+    });
+    return measure.fits(request.lengths, pieces);
+}
+
+// The bars of a plan of the instance's items, with the pieces planned apart; nothing when a bar
+// would not hold its pieces by first fit's measure.
+std::optional<std::vector<PackedBar>> AssembleBars(const ItemBins& bins,
+                                                   const PackingInstance& instance,
+                                                   const PieceKinds& kinds,
+                                                   const PackingRequest& request,
+                                                   const BarMeasure& measure) {
+    std::vector<PackedBar> bars;
+    for (const std::vector<int>& bin : bins) {
+        PackedBar bar;
+        for (int item : bin) bar.pieces.push_back(instance.pieces[item]);
+        std::sort(bar.pieces.begin(), bar.pieces.end());
+        bars.push_back(std::move(bar));
+    }
+    for (int piece : kinds.loners) bars.push_back({{piece}, false});
+    std::sort(bars.begin(), bars.end(), [](const PackedBar& a, const PackedBar& b) {
+        return a.pieces.front() < b.pieces.front();
+    });
+    if (!kinds.noRoom.empty()) {
+        if (bars.empty()) bars.emplace_back();
+        for (int piece : kinds.noRoom) bars.front().pieces.push_back(piece);
+    }
+    for (PackedBar& bar : bars)
+        if (!PlaceOnBar(bar.pieces, request, measure)) return std::nullopt;
+    for (int piece : kinds.tooLong) bars.push_back({{piece}, true});
+    std::stable_sort(bars.begin(), bars.end(), [](const PackedBar& a, const PackedBar& b) {
+        return *std::min_element(a.pieces.begin(), a.pieces.end()) <
+               *std::min_element(b.pieces.begin(), b.pieces.end());
+    });
+    return bars;
+}
+
+// First fit's plan over the instance's items only.
+ItemBins ItemBinsOf(const PackingResult& plan, const PackingInstance& instance,
+                    std::size_t pieceCount) {
+    std::vector<int> itemOfPiece(pieceCount, -1);
+    for (int item = 0; item < static_cast<int>(instance.pieces.size()); ++item)
+        itemOfPiece[instance.pieces[item]] = item;
+    ItemBins bins;
+    for (const PackedBar& bar : plan.bars) {
+        std::vector<int> items;
+        for (int piece : bar.pieces)
+            if (itemOfPiece[piece] >= 0) items.push_back(itemOfPiece[piece]);
+        if (!items.empty()) bins.push_back(std::move(items));
+    }
+    return bins;
+}
+
+PackingResult WithBound(PackingResult plan, int lowerBound) {
+    // Only at absurd magnitudes could millimetres and units disagree; the plan in hand wins.
+    plan.lowerBound = std::min(lowerBound, static_cast<int>(plan.bars.size()));
+    plan.provenOptimal = static_cast<int>(plan.bars.size()) == lowerBound;
+    return plan;
+}
+
+}  // namespace
+
+PackingResult PackFewestBars(const PackingRequest& request) {
+    const BarMeasure measure(request);
+    const PackingResult firstFit = PackFirstFit(request);
+    PieceKinds kinds = SortPieces(request, measure);
+    const int tooLong = static_cast<int>(kinds.tooLong.size());
+    const int anyOnBars = kinds.packable.empty() && kinds.noRoom.empty() ? 0 : 1;
+
+    std::optional<PackingInstance> instance =
+        BuildPackingInstance(request, measure, kinds.packable);
+    if (!instance) return WithBound(firstFit, tooLong + anyOnBars);
+    const int lowerItems =
+        std::max(ReducedLowerBound(instance->relaxedSizes, instance->relaxedCapacity), anyOnBars);
+    // Rounding lengths up to whole units can leave a piece that fits alone no partner, or make a
+    // tiny piece take no unit at all; both are planned apart.
+    if (std::any_of(instance->sizes.begin(), instance->sizes.end(),
+                    [&](std::int64_t size) { return size <= 0 || size > instance->capacity; })) {
+        kinds.packable.clear();
+        for (std::size_t item = 0; item < instance->sizes.size(); ++item) {
+            const std::int64_t size = instance->sizes[item];
+            const int piece = instance->pieces[item];
+            (size <= 0                   ? kinds.noRoom
+             : size > instance->capacity ? kinds.loners
+                                         : kinds.packable)
+                .push_back(piece);
+        }
+        std::sort(kinds.noRoom.begin(), kinds.noRoom.end());
+        instance = BuildPackingInstance(request, measure, kinds.packable);
+        if (!instance) return WithBound(firstFit, tooLong + anyOnBars);
+    }
+
+    WorkBudget budget(request.timeBudgetSeconds);
+    const SizeClasses classes(instance->sizes);
+    // The quick plans and the offcut gathering count their own steps and never look at the
+    // clock, so that they come out the same however busy the computer is.
+    WorkBudget quick(QuickPlanSteps, NoClockCap);
+    std::vector<ItemBins> plans{ItemBinsOf(firstFit, *instance, request.lengths.size()),
+                                FirstFitDecreasing(*instance), BestFitDecreasing(*instance),
+                                MinimumBinSlack(classes, instance->capacity, quick)};
+    budget.spend(QuickPlanSteps - quick.left());
+    int fewest = static_cast<int>(plans.front().size());
+    for (const ItemBins& plan : plans) fewest = std::min(fewest, static_cast<int>(plan.size()));
+
+    // Pack into one bin fewer than the best plan so far, again and again down to the lower bound.
+    // A target above the bound is likely reachable and gets half of what is left, so that the
+    // targets below it get their turn; a target shown impossible proves the best plan optimal.
+    int proven = 0;
+    const int lowest =
+        instance->sizes.empty() ? 0 : ReducedLowerBound(instance->sizes, instance->capacity);
+    for (int target = fewest - 1; target >= lowest && !budget.exhausted();) {
+        const std::int64_t given = target > lowest ? budget.left() / 2 : budget.left();
+        WorkBudget portion = budget.portion(given);
+        SearchResult search = SearchPacking(classes, instance->capacity, target, portion);
+        budget.spendPortion(portion, given);
+        if (search.outcome == SearchOutcome::Found) {
+            plans.push_back(std::move(search.bins));
+            fewest = target--;
+            continue;
+        }
+        if (search.outcome == SearchOutcome::Impossible && instance->exact) proven = target + 1;
+        break;
+    }
+    const int lowerBound = tooLong + std::max(lowerItems, proven);
+
+    std::vector<ItemBins> best;
+    for (ItemBins& plan : plans) {
+        if (static_cast<int>(plan.size()) != fewest) continue;
+        GatherOffcuts(plan, *instance, GatheringSteps);
+        best.push_back(std::move(plan));
+    }
+    std::stable_sort(best.begin(), best.end(), [&](const ItemBins& a, const ItemBins& b) {
+        return ComparePlans(a, b, *instance) < 0;
+    });
+    for (const ItemBins& plan : best) {
+        if (std::optional<std::vector<PackedBar>> bars =
+                AssembleBars(plan, *instance, kinds, request, measure)) {
+            PackingResult result;
+            result.bars = std::move(*bars);
+            return WithBound(std::move(result), lowerBound);
+        }
+    }
+    return WithBound(firstFit, lowerBound);
+}
+
+}  // namespace kizamo

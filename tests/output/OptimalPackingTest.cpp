@@ -1,0 +1,160 @@
+// Packing pieces into stock lengths: first fit as the plan has always done it, the fewest-bars
+// plan on instances whose best plan is known by hand, saw kerf and end trim, pieces longer than
+// the stock, and input no drawing should hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "output/OptimalPacking.h"
+
+using namespace kizamo;
+
+namespace {
+
+using Bars = std::vector<std::vector<int>>;
+
+Bars PiecesOf(const PackingResult& result) {
+    Bars bars;
+    for (const PackedBar& bar : result.bars) bars.push_back(bar.pieces);
+    return bars;
+}
+
+PackingRequest Request(std::vector<double> lengths, double stock, double kerf = 0,
+                       double trim = 0) {
+    PackingRequest request;
+    request.lengths = std::move(lengths);
+    request.stock = stock;
+    request.kerf = kerf;
+    request.trim = trim;
+    return request;
+}
+
+TEST(PackFirstFit, TakesTheFirstPieceThenEachLaterOneThatStillFits) {
+    const struct {
+        std::vector<double> lengths;
+        double stock;
+        Bars bars;
+    } cases[] = {
+        {{900, 900, 600, 600, 450}, 1820, {{0, 1}, {2, 3, 4}}},
+        {{1000, 820}, 1820, {{0, 1}}},  // 820 equals the free length
+        {{1000, 900, 800}, 1820, {{0, 2}, {1}}},
+        {{910, 728, 728, 546, 364, 364}, 1820, {{0, 1}, {2, 3, 4}, {5}}},
+        {{600.5, 600.5, 600.5}, 1801.5, {{0, 1, 2}}},
+        {{}, 1820, {}},
+    };
+    for (const auto& c : cases) {
+        const PackingResult plan = PackFirstFit(Request(c.lengths, c.stock));
+        EXPECT_EQ(PiecesOf(plan), c.bars) << c.lengths.size() << " pieces on " << c.stock;
+        for (const PackedBar& bar : plan.bars) EXPECT_FALSE(bar.tooLong);
+    }
+}
+
+TEST(PackFewestBars, FindsAndProvesTheBestPlanWhereFirstFitWastesABar) {
+    const PackingRequest request = Request({910, 728, 728, 546, 364, 364}, 1820);
+    const PackingResult plan = PackFewestBars(request);
+    EXPECT_EQ(PiecesOf(plan), (Bars{{0, 3, 4}, {1, 2, 5}}));  // 910+546+364, 728+728+364
+    EXPECT_EQ(plan.lowerBound, 2);
+    EXPECT_TRUE(plan.provenOptimal);
+    EXPECT_EQ(PackFirstFit(request).bars.size(), 3u);
+}
+
+TEST(PackFewestBars, ProvesByExhaustingTheSearchWhatNoBoundShows) {
+    // 199 mm of pieces on bars of 100, yet no two bars hold them: no split of the six into two
+    // sets of at most 100 exists, which only the search can tell.
+    const PackingResult plan = PackFewestBars(Request({47, 43, 37, 26, 24, 22}, 100));
+    EXPECT_EQ(plan.bars.size(), 3u);
+    EXPECT_EQ(plan.lowerBound, 3);
+    EXPECT_TRUE(plan.provenOptimal);
+}
+
+TEST(PackFewestBars, GathersTheOffcutInOneBar) {
+    // Two bars either way; 400+300+300 leaves the whole offcut of 500 in the other bar, where
+    // first fit leaves 100 and 400.
+    const PackingRequest request = Request({500, 400, 300, 300}, 1000);
+    EXPECT_EQ(PiecesOf(PackFirstFit(request)), (Bars{{0, 1}, {2, 3}}));
+    EXPECT_EQ(PiecesOf(PackFewestBars(request)), (Bars{{0}, {1, 2, 3}}));
+}
+
+TEST(Packing, KerfAndTrimTakeTheirShare) {
+    const struct {
+        double kerf, trim;
+        std::size_t bars;
+    } cases[] = {
+        {0, 0, 1},                // 1800 of 1820
+        {6.6, 0, 1},              // 1800 + 3 × 6.6 = 1819.8
+        {7, 0, 2},                // 1821
+        {0, 20, 1},               // 1800 of 1800
+        {0, 20.5, 2}, {5, 5, 1},  // 1815 of 1815
+        {5, 5.1, 2},
+    };
+    for (const auto& c : cases) {
+        const PackingRequest request = Request({450, 450, 450, 450}, 1820, c.kerf, c.trim);
+        EXPECT_EQ(PackFirstFit(request).bars.size(), c.bars) << c.kerf << " " << c.trim;
+        EXPECT_EQ(PackFewestBars(request).bars.size(), c.bars) << c.kerf << " " << c.trim;
+    }
+}
+
+TEST(Packing, APieceLongerThanItsStockGetsABarOfItsOwn) {
+    const PackingRequest request = Request({2000, 900, 900, 500}, 1820);
+    for (const PackingResult& plan : {PackFirstFit(request), PackFewestBars(request)}) {
+        ASSERT_EQ(PiecesOf(plan), (Bars{{0}, {1, 2}, {3}}));
+        EXPECT_TRUE(plan.bars[0].tooLong);
+        EXPECT_FALSE(plan.bars[1].tooLong);
+    }
+    const PackingResult fewest = PackFewestBars(request);
+    EXPECT_EQ(fewest.lowerBound, 3);
+    EXPECT_TRUE(fewest.provenOptimal);
+    // The trim shortens what a stock piece gives: 1810 no longer fits.
+    EXPECT_TRUE(PackFewestBars(Request({1810}, 1820, 0, 20)).bars[0].tooLong);
+}
+
+TEST(Packing, InputNoDrawingShouldHoldIsPlannedWithoutLosingAPiece) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        PackingRequest request;
+        std::size_t bars;
+        std::size_t tooLong;
+    } cases[] = {
+        {"300 pieces of 0 mm", Request(std::vector<double>(300, 0.0), 1820), 1, 0},
+        {"0 mm pieces, kerf 10", Request(std::vector<double>(300, 0.0), 100, 10), 28, 0},
+        {"a NaN piece", Request({900, nan, 900}, 1820), 2, 1},
+        {"a negative piece", Request({1820, -500, 500}, 1820), 2, 0},
+        {"huge pieces", Request({1e7, -1e7, 1e7}, 1820), 3, 2},
+        {"an endless piece", Request({inf, 100}, 1820), 2, 1},
+        {"stock 0", Request({10, 0, 20}, 0), 3, 2},
+        {"negative stock", Request({10, 20}, -1820), 2, 2},
+        {"NaN stock", Request({10, 20}, nan), 2, 2},
+        {"endless stock", Request({1e7, 20, inf}, inf), 2, 1},
+        {"huge stock", Request({1e7, 1e7, 3}, 1e7), 3, 0},
+        {"NaN kerf and trim", Request({900, 920}, 1820, nan, nan), 1, 0},
+        {"negative kerf and trim", Request({900, 921}, 1820, -5, -5), 2, 0},
+        {"third of a millimetre", Request({1820.0 / 3, 1820.0 / 3, 1820.0 / 3}, 1820), 1, 0},
+    };
+    for (const auto& c : cases) {
+        for (const PackingResult& plan : {PackFirstFit(c.request), PackFewestBars(c.request)}) {
+            std::vector<int> seen(c.request.lengths.size(), 0);
+            std::size_t tooLong = 0;
+            for (const PackedBar& bar : plan.bars) {
+                for (int piece : bar.pieces) ++seen.at(piece);
+                tooLong += bar.tooLong;
+            }
+            EXPECT_EQ(seen, std::vector<int>(seen.size(), 1)) << c.what;
+            EXPECT_EQ(plan.bars.size(), c.bars) << c.what;
+            EXPECT_EQ(tooLong, c.tooLong) << c.what;
+        }
+    }
+}
+
+TEST(PackFewestBars, NoTimeStillGivesAPlanNoWorseThanFirstFit) {
+    PackingRequest request = Request({910, 728, 728, 546, 364, 364}, 1820);
+    request.timeBudgetSeconds = 0;
+    const PackingResult plan = PackFewestBars(request);
+    EXPECT_LE(plan.bars.size(), PackFirstFit(request).bars.size());
+    EXPECT_EQ(plan.lowerBound, 2);
+}
+
+}  // namespace
