@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace kizamo {
+#include "views/LayoutState.h"
 
-enum class LayoutState { Standard = 0, ThreeDEnlarged = 1, FrontEnlarged = 2, TopEnlarged = 3 };
+namespace kizamo {
 
 struct TwipRect {
     int Left = 0;

@@ -12,11 +12,11 @@
 
 #include "app/MainLayout.h"
 #include "app/MainViewRequest.h"
-#include "app/Prompter.h"
-#include "app/Session.h"
 #include "dialogs/ChosenDrawing.h"
 #include "model/Document.h"
 #include "model/PieceList.h"
+#include "model/Prompter.h"
+#include "model/Session.h"
 #include "views/ViewState.h"
 
 class QCheckBox;

@@ -15,11 +15,11 @@
 #include "app/Bitmaps.h"
 #include "app/ProductInfo.h"
 #include "app/QtPrompter.h"
-#include "app/Session.h"
 #include "app/SplashWindow.h"
 #include "app/StartMenu.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingListing.h"
+#include "model/Session.h"
 #include "model/Settings.h"
 
 using namespace kizamo;

@@ -20,10 +20,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Prompter.h"
-#include "app/Session.h"
 #include "dialogs/ThumbnailButton.h"
 #include "dialogs/ThumbnailLayout.h"
+#include "model/Prompter.h"
+#include "model/Session.h"
 #include "model/Units.h"
 
 namespace kizamo {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <array>
 
-#include "app/MainLayout.h"
 #include "views/DragState.h"
+#include "views/LayoutState.h"
 #include "views/ViewIndicators.h"
 
 namespace kizamo {
