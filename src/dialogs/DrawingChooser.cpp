@@ -2,7 +2,6 @@
 #include "dialogs/DrawingChooser.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -18,8 +17,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "dialogs/DrawingFolder.h"
 #include "dialogs/ThumbnailButton.h"
 #include "dialogs/ThumbnailLayout.h"
 #include "model/Prompter.h"
@@ -60,10 +59,6 @@ protected:
 
 QString JoinPath(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-bool IsFolder(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
 }  // namespace
@@ -191,13 +186,7 @@ DrawingChooser::DrawingChooser(Session& session, Prompter& prompter, QWidget* pa
     setFixedSize(sizeHint());
 
     ReadSettings(session_.AppFolder, session_.DrawingFolder);
-    QString start = session_.DrawingFolder;
-    if (!IsFolder(start)) {
-        // A drawing folder that has gone: the application's own, else the current directory.
-        const QString data = AppFilePath(session_.AppFolder, QStringLiteral("DATA"));
-        start = IsFolder(data) ? data : QDir::currentPath();
-    }
-    setFolder(start);
+    setFolder(ChooserStartFolder(session_.DrawingFolder, session_.AppFolder));
     file1_->setFocus();  // arrow keys walk the drawings from the start
 }
 
@@ -224,15 +213,7 @@ bool DrawingChooser::eventFilter(QObject* watched, QEvent* event) {
 
 void DrawingChooser::refreshList() {
     file1_->clear();
-    // "*.dtf" in exactly that case: the loader adds ".dtf" to any other name.
-    QStringList names = QDir(folder_).entryList({QStringLiteral("*.dtf")},
-                                                QDir::Files | QDir::CaseSensitive, QDir::NoSort);
-    // Numbers in names count as numbers, so 棚9 comes before 棚10.
-    QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
-    file1_->addItems(names);
+    file1_->addItems(DrawingFileNames(folder_));
 }
 
 QString DrawingChooser::highlightedFile() const {

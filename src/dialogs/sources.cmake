@@ -1,5 +1,6 @@
 # Files of dialogs: logic (no widgets) and windows.
 list(APPEND KIZAMO_LOGIC_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingFolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ThumbnailLayout.cpp
 )
 list(APPEND KIZAMO_WINDOW_SOURCES
