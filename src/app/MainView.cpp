@@ -85,21 +85,15 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     setInitialScrollRanges();
 
     // A drawing that cannot be read leaves the window as for a new drawing under that name.
-    if (doc.StartMode == StartKind::OpenDrawing && readDrawingFile()) {
-        start3DView();
-        setEditingEnabled(true);
-        c_.load_btn->setEnabled(true);
-        doc.CurrentPiece = 1;
-        doc.UndoDepth = 0;
-        pushUndoSnapshot();
-    } else {
-        // The toolbar frame and the edit panel stay disabled until the first piece is added.
-        setEditingEnabled(false);
-        c_.load_btn->setEnabled(true);
-        doc.UndoDepth = 0;
-        pushUndoSnapshot();
-        doc.PhotoTaken = {false, false, false};
-    }
+    const bool opened = doc.StartMode == StartKind::OpenDrawing && readDrawingFile();
+    // The toolbar frame and the edit panel stay disabled until the first piece is added.
+    setEditingEnabled(opened);
+    c_.load_btn->setEnabled(true);
+    if (opened) doc.CurrentPiece = 1;
+    Refresh start = StartUndoHistory(doc);
+    start.Start3D = opened;
+    apply(start);
+    if (!opened) doc.PhotoTaken = {false, false, false};
 
     if (doc.CatalogueCount == 0) {
         LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
@@ -116,7 +110,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     setWindowTitle(MainWindowCaption());
 
     views_.ScrollRedrawEnabled = true;
-    redrawViews();
+    apply({.Views = ViewsRedraw::Full});
     c_.List1->setCurrentRow(0);
     const int material =
         doc.Pieces[static_cast<size_t>(qBound(0, doc.CurrentPiece, MaxPieces))].MaterialIndex;
@@ -185,8 +179,9 @@ void MainView::runLayout() {
     for (QWidget* button : {c_.Command15, c_.Command30, c_.Command38, c_.Command31})
         button->raise();
 
-    applyZoom();
-    render3DView();
+    Refresh zoomed = zoomViews(false);
+    zoomed.Render3D = true;
+    apply(zoomed);
 }
 
 void MainView::toggleEnlarged(LayoutState pane) {
@@ -235,7 +230,7 @@ void MainView::resizeEvent(QResizeEvent* event) {
 void MainView::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        applyZoom();
+        apply(zoomViews(false));
         showNavigationMessage(1);
     }
 }
@@ -250,25 +245,36 @@ void MainView::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// Filled in by the 3D view: starting and ending its device.
-void MainView::start3DView() {}
-void MainView::shut3DView() {}
-void MainView::pushUndoSnapshot() {
-    PushUndoSnapshot(*doc_);
-    showUndoDepth();
+void MainView::apply(const Refresh& refresh) {
+    ApplyRefresh(refresh, *this);
 }
 
-void MainView::showUndoDepth() {
+bool MainView::applyOrTell(const CommandResult& result) {
+    apply(result.refresh);
+    if (result.refusal.isEmpty()) return true;
+    prompter_.message(result.refusal);
+    return false;
+}
+
+void MainView::showUndoCounter() {
     c_.Label32->setText(QString::number(doc_->UndoDepth));
     c_.Label32->repaint();
 }
-// Filled in by the 3D view: drawing the scene at the area's new size.
-void MainView::render3DView() {}
+
+// Filled in by the 3D view: starting and ending its device, rebuilding the scene from the pieces
+// and drawing it at the area's size.
+void MainView::start3D() {}
+void MainView::shut3DView() {}
+void MainView::restart3D() {
+    shut3DView();
+    start3D();
+}
+void MainView::rebuildScene() {}
+void MainView::render3D() {}
+
 void MainView::showNavigationMessage(int number) {
     c_.HELP_Frame->msg_set(number);
 }
-// Filled in by the 3D view: rebuilding the scene from the pieces.
-void MainView::rebuildScene() {}
 
 // While the add panel is open the views ignore the mouse.
 void MainView::setViewsEnabled(bool enabled) {

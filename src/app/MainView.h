@@ -13,6 +13,7 @@
 #include "app/MainLayout.h"
 #include "app/MainViewRequest.h"
 #include "dialogs/ChosenDrawing.h"
+#include "editing/PieceCommands.h"
 #include "model/Document.h"
 #include "model/PieceList.h"
 #include "model/Prompter.h"
@@ -110,7 +111,7 @@ struct MainViewControls {
     QPushButton* Command38 = nullptr;
 };
 
-class MainView : public QDialog {
+class MainView : public QDialog, private RefreshSteps {
     Q_OBJECT
 public:
     MainView(Session& session, Prompter& prompter, const MainViewRequest& request,
@@ -138,8 +139,9 @@ public:
     void lengthWithCalculator();
     void rotatePiece();
     void stepBack();
-    // Fills the piece list from the pieces: one line each, its check mark the piece's Visible.
-    void rebuildPieceList();
+    // Fills the piece list from the pieces: one line each, its check mark the piece's Visible;
+    // then draws the current piece.
+    void rebuildPieceList(LengthField lengths = LengthField::Padded);
     // The piece list's own commands and the toolbar's copy, delete and select-all.
     void selectPieceFromList(int line);
     void setPieceVisible(int line);
@@ -187,38 +189,46 @@ private:
     void setInitialScrollRanges();
     void setEditingEnabled(bool enabled);
 
-    // Steps that the drawing file, undo, view and 3D code carry out; each is called where the
-    // window's opening, layout and closing need it.
+    // Brings the screen up to date after a command, always in the same order.
+    void apply(const Refresh& refresh);
+    // The same, then tells the user why the command was refused; true when it was carried out.
+    bool applyOrTell(const CommandResult& result);
+    // The steps of a refresh.
+    void hideMoveGhosts() override;
+    void showUndoCounter() override;
+    void resetDrag() override;
+    void drawCurrentPiece() override;
+    void redrawViews() override;
+    bool applyZoom() override;
+    void start3D() override;
+    void restart3D() override;
+    void rebuildScene() override;
+    void render3D() override;
+    void updatePieceList(PieceListChange change, LengthField lengths) override;
+
+    // Steps that the drawing file and 3D code carry out; each is called where the window's
+    // opening, layout and closing need it.
     void loadGrainPictures();
     bool readDrawingFile();
     bool readDrawing(Document& target);
     void showReadDrawing();
     void writePhotos();
     void fillFromCatalogue();
-    void start3DView();
     void shut3DView();
-    void pushUndoSnapshot();
-    void redrawViews();
-    void applyZoom(bool toSelection = false);
+    // ApplyZoom with the zoom bar's position and the grid box's text; the scroll bars follow.
+    Refresh zoomViews(bool toSelection);
     void connectViews();
-    void render3DView();
     void showNavigationMessage(int number);
     void connectHover();
     void pointerOver(QObject* control);
     void setPieceListWide(bool wide);
     void runSaveCommand();
-    void hideMoveGhosts();
-    void clearDragState();
-    void drawCurrentPiece();
-    void rebuildScene();
     void setViewsEnabled(bool enabled);
 
-    void showUndoDepth();
     void showMaterialSizes(int materialIndex);
     void setMaterialBoxes(int materialIndex);
     void fillMaterialLists();
     void appendPieceLine(int piece, LengthField field);
-    void afterLengthChange();
 
     Session& session_;
     Prompter& prompter_;

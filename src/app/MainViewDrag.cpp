@@ -24,7 +24,7 @@ void MainView::connectDrag() {
                                           twips.x(), twips.y());
                     });
                     if (press.coordinateText) c_.xy->setText(*press.coordinateText);
-                    showUndoDepth();  // a press may take an undo snapshot
+                    apply(press.refresh);
                 });
         connect(view, &ViewWidget::pieceReleased, this,
                 [this, view, kind](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF) {
@@ -58,13 +58,7 @@ void MainView::pieceReleased(ViewWidget& view, ViewKind kind, Qt::MouseButton bu
         return ReleasePiece(v, kind, imagePiece(kind), DragButtonOf(button));
     });
     if (release.restoreDefaultCursor) view.restoreDefaultCursor();
-    showUndoDepth();  // the front view's left release takes a snapshot
-    if (release.rebuildPieceList) rebuildPieceList();
-    if (release.redrawViews) redrawViews();
-    if (release.rebuildScene) {
-        rebuildScene();
-        render3DView();
-    }
+    apply(release.refresh);
 }
 
 }  // namespace kizamo

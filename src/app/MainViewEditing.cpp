@@ -13,7 +13,6 @@
 #include "editing/CalculatorDialog.h"
 #include "editing/PieceCommands.h"
 #include "model/NumberFormat.h"
-#include "model/Undo.h"
 
 namespace kizamo {
 
@@ -102,25 +101,10 @@ void MainView::addWithCalculator() {
 }
 
 void MainView::confirmAddPiece() {
-    Document& doc = *doc_;
-    hideMoveGhosts();
     if (c_.List3->currentRow() < 0 && c_.List3->count() > 0) c_.List3->setCurrentRow(0);
-    const QString refusal = AddPiece(doc, c_.List3->currentRow(), LeadingNumber(c_.Text1->text()));
-    if (!refusal.isEmpty()) {
-        prompter_.message(refusal);
+    if (!applyOrTell(AddPiece(*doc_, c_.List3->currentRow(), LeadingNumber(c_.Text1->text()))))
         return;
-    }
-    showUndoDepth();
     setViewsEnabled(true);
-    const int n = doc.PieceCount;
-    appendPieceLine(n, LengthField::Padded);
-    doc.ListEventsEnabled = true;
-    clearDragState();
-    if (n == 1) start3DView();
-    applyZoom();
-    redrawViews();
-    rebuildScene();
-    render3DView();
     setEditingEnabled(true);
     c_.Frame6->hide();
     // Combo1's handler gives the material to every piece that is still selected.
@@ -148,52 +132,28 @@ void MainView::applyMaterialChoice() {
         return;
     }
     showMaterialSizes(c_.Combo1->currentIndex());
-    if (doc.PieceCount == 0) return;
-    ApplyMaterialChoice(doc, c_.Combo1->currentIndex());
-    doc.ListEventsEnabled = true;
-    rebuildPieceList();
-    rebuildScene();
-    redrawViews();
-    drawCurrentPiece();
-    render3DView();
+    apply(ApplyMaterialChoice(doc, c_.Combo1->currentIndex()));
 }
 
 void MainView::syncCurrentMaterial() {
-    Document& doc = *doc_;
     const int choice = c_.Combo2->currentIndex();
     showMaterialSizes(choice);
-    if (doc.PieceCount == 0) return;
-    if (SyncCurrentMaterial(doc, choice)) {
-        doc.ListEventsEnabled = true;
-        if (QListWidgetItem* line = c_.List1->item(doc.CurrentPiece - 1))
-            line->setText(PieceListText(doc, doc.CurrentPiece));
-        rebuildScene();
-        redrawViews();
-        render3DView();
-    }
+    if (doc_->PieceCount == 0) return;
+    apply(SyncCurrentMaterial(*doc_, choice));
     c_.Combo1->setCurrentIndex(choice);
 }
 
-void MainView::afterLengthChange() {
-    showUndoDepth();
-    redrawViews();
-    rebuildScene();
-    render3DView();
-    rebuildPieceList();
-}
-
 void MainView::applyLengthText() {
-    ApplyLengthText(*doc_, c_.Text2->text());
-    afterLengthChange();
+    apply(ApplyLengthText(*doc_, c_.Text2->text()));
 }
 
 // The box and the pieces change independently: the box keeps its own number plus the step even
 // where no piece could follow, so it is set again after the redraw has written the length.
 void MainView::stepLength(double step) {
-    const QString stepped = StepLength(*doc_, c_.Text2->text(), step);
-    c_.Text2->setText(stepped);
-    afterLengthChange();
-    c_.Text2->setText(stepped);
+    const SteppedLength stepped = StepLength(*doc_, c_.Text2->text(), step);
+    c_.Text2->setText(stepped.text);
+    apply(stepped.refresh);
+    c_.Text2->setText(stepped.text);
 }
 
 void MainView::lengthWithCalculator() {
@@ -204,27 +164,11 @@ void MainView::lengthWithCalculator() {
 }
 
 void MainView::rotatePiece() {
-    hideMoveGhosts();
-    RotatePiece(*doc_);
-    showUndoDepth();
-    doc_->ListEventsEnabled = true;
-    clearDragState();
-    redrawViews();
-    rebuildScene();
-    render3DView();
+    apply(RotatePiece(*doc_));
 }
 
 void MainView::stepBack() {
-    hideMoveGhosts();
-    if (!StepBack(*doc_)) return;
-    clearDragState();
-    redrawViews();
-    shut3DView();
-    start3DView();
-    rebuildScene();
-    render3DView();
-    showUndoDepth();
-    rebuildPieceList();
+    apply(StepBackOneStep(*doc_));
 }
 
 void MainView::appendPieceLine(int piece, LengthField field) {
@@ -235,16 +179,37 @@ void MainView::appendPieceLine(int piece, LengthField field) {
     c_.List1->setCurrentRow(piece - 1);
 }
 
-void MainView::rebuildPieceList() {
+void MainView::rebuildPieceList(LengthField lengths) {
     Document& doc = *doc_;
     const int current = doc.CurrentPiece;
     doc.ListEventsEnabled = false;
     c_.List1->clear();
-    for (int n = 1; n <= doc.PieceCount; ++n) appendPieceLine(n, LengthField::Padded);
+    for (int n = 1; n <= doc.PieceCount; ++n) appendPieceLine(n, lengths);
     c_.List1->setCurrentRow(current - 1);
     doc.ListEventsEnabled = true;
     doc.CurrentPiece = current;
     drawCurrentPiece();
+}
+
+// The list's handlers stay silent while lines are written.
+void MainView::updatePieceList(PieceListChange change, LengthField lengths) {
+    Document& doc = *doc_;
+    doc.ListEventsEnabled = false;
+    switch (change) {
+        case PieceListChange::None:
+            break;
+        case PieceListChange::AppendLast:
+            appendPieceLine(doc.PieceCount, lengths);
+            break;
+        case PieceListChange::RewriteCurrentLine:
+            if (QListWidgetItem* line = c_.List1->item(doc.CurrentPiece - 1))
+                line->setText(PieceListText(doc, doc.CurrentPiece, lengths));
+            break;
+        case PieceListChange::Rebuild:
+            rebuildPieceList(lengths);
+            break;
+    }
+    doc.ListEventsEnabled = true;
 }
 
 }  // namespace kizamo

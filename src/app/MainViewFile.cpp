@@ -119,7 +119,7 @@ bool MainView::readDrawing(Document& target) {
 // The piece list and the photos of the drawing just read.
 void MainView::showReadDrawing() {
     Document& doc = *doc_;
-    rebuildPieceList();
+    apply({.List = PieceListChange::Rebuild});
     for (int k = 0; k < 3; ++k) {
         photoFiles_[static_cast<size_t>(k)] = FindPhotoFile(session_.DrawingFolder, doc.Title(), k);
         doc.PhotoTaken[static_cast<size_t>(k)] = !photoFiles_[static_cast<size_t>(k)].isEmpty();
@@ -157,7 +157,6 @@ void MainView::loadButton() {
     }
     *doc_ = *loaded;
     showReadDrawing();
-    shut3DView();
     Document& doc = *doc_;
     if (doc.CatalogueCount == 0)
         LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
@@ -169,11 +168,9 @@ void MainView::loadButton() {
     setWindowTitle(MainWindowCaption());
     c_.Title->setText(doc.Title());
 
-    doc.UndoDepth = 0;
-    pushUndoSnapshot();
-    start3DView();
-    rebuildScene();
-    render3DView();
+    Refresh fresh = StartUndoHistory(doc);
+    fresh.Restart3D = fresh.Rebuild3D = fresh.Render3D = true;
+    apply(fresh);
 }
 
 void MainView::backupTick() {

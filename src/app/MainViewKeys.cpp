@@ -72,12 +72,9 @@ bool MainView::viewKey(ViewKind kind, const QKeyEvent* key) {
     if (result.AskDistance) {
         const double distance =
             RunCalculator(this, prompter_, result.AskDistance->Title, result.AskDistance->Prompt);
-        if (panes_->run([&](ViewContext& c) {
-                return MoveByCalculatedDistance(c, *result.AskDistance, distance);
-            })) {
-            rebuildScene();
-            render3DView();
-        }
+        apply(panes_->run([&](ViewContext& c) {
+            return MoveByCalculatedDistance(c, *result.AskDistance, distance);
+        }));
     }
     return result.Handled;
 }

@@ -17,8 +17,8 @@ void MainView::connectViews() {
         c_.Text1->setText(length);
         c_.Text2->setText(length);
     };
-    connect(c_.size, &QScrollBar::valueChanged, this, [this] { applyZoom(); });
-    connect(c_.Command38, &QPushButton::clicked, this, [this] { applyZoom(true); });
+    connect(c_.size, &QScrollBar::valueChanged, this, [this] { apply(zoomViews(false)); });
+    connect(c_.Command38, &QPushButton::clicked, this, [this] { apply(zoomViews(true)); });
     const std::pair<QScrollBar*, ViewScrollBar> bars[] = {{c_.DispSC, ViewScrollBar::DispSC},
                                                           {c_.DispSCY, ViewScrollBar::DispSCY},
                                                           {c_.DispSCZ, ViewScrollBar::DispSCZ}};
@@ -46,15 +46,20 @@ void MainView::setInitialScrollRanges() {
     MirrorScrollBar(*c_.DispSCZ, views_.DispSCZ);
 }
 
-void MainView::applyZoom(bool toSelection) {
+Refresh MainView::zoomViews(bool toSelection) {
     views_.ZoomPosition = c_.size->value();
     views_.GridText = c_.Combo3->currentText();
-    if (!panes_->run([&](ViewContext& v) { return ApplyZoom(v, toSelection); })) return;
-    MirrorScrollBar(*c_.DispSC, views_.DispSC);
-    MirrorScrollBar(*c_.DispSCY, views_.DispSCY);
-    MirrorScrollBar(*c_.DispSCZ, views_.DispSCZ);
-    rebuildScene();
-    render3DView();
+    const Refresh refresh = panes_->run([&](ViewContext& v) { return ApplyZoom(v, toSelection); });
+    if (refresh) {
+        MirrorScrollBar(*c_.DispSC, views_.DispSC);
+        MirrorScrollBar(*c_.DispSCY, views_.DispSCY);
+        MirrorScrollBar(*c_.DispSCZ, views_.DispSCZ);
+    }
+    return refresh;
+}
+
+bool MainView::applyZoom() {
+    return bool(zoomViews(false));
 }
 
 void MainView::redrawViews() {
@@ -71,7 +76,7 @@ void MainView::hideMoveGhosts() {
     panes_->show();
 }
 
-void MainView::clearDragState() {
+void MainView::resetDrag() {
     views_.DragZone = 0;
 }
 

@@ -260,9 +260,13 @@ PressResult PressPiece(ViewContext& views, ViewKind kind, int piece, DragButton 
         x = IntPart(x);
         y = IntPart(y);
     }
+    PressResult result;
     // The top view keeps a step back for any button, the front view only for the left one.
-    if (top || button == DragButton::Left) PushUndoSnapshot(doc);
-    if (button != DragButton::Left) return {};
+    if (top || button == DragButton::Left) {
+        PushUndoSnapshot(doc);
+        result.refresh.UndoCounter = true;
+    }
+    if (button != DragButton::Left) return result;
 
     DragState& d = s.Drag;
     d.PressX = CInt16(x);
@@ -277,7 +281,6 @@ PressResult PressPiece(ViewContext& views, ViewKind kind, int piece, DragButton 
     o.GhostRect.Left = static_cast<float>(grid_hosei(s, image.Left));
 
     s.pane(kind).Image.Shown = false;
-    PressResult result;
     o.MoveLabelShown = top;
     if (top) result.coordinateText = coordinateText(x, y);
 
@@ -328,7 +331,9 @@ StepResult DragStep(ViewContext& views, ViewKind kind, double xTwips, double yTw
 ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragButton button) {
     Document& doc = views.doc;
     ViewState& s = views.state;
-    ReleaseResult result;
+    ReleaseResult result{.refresh = RedrawAll()};
+    Refresh& refresh = result.refresh;
+    refresh.ListBeforeViews = true;
     WoodPiece* p = PieceAt(doc, piece);
     DragOverlays& o = s.dragOverlays(kind);
     const GhostRectangle& g = o.GhostRect;
@@ -341,7 +346,10 @@ ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragBut
             doc.CurrentPiece = piece;
         }
         if (button == DragButton::Left) {
-            if (!top) PushUndoSnapshot(doc);
+            if (!top) {
+                PushUndoSnapshot(doc);
+                refresh.UndoCounter = true;
+            }
             // A move is committed where its ghost shows it.
             if (s.DragZone == 5) {
                 p->PosX = grid_hosei(s, g.Left);
@@ -351,12 +359,12 @@ ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragBut
             s.pane(kind).Image.Shown = true;
             o.LengthLabelShown = false;
             o.MoveLabelShown = false;
-            result.rebuildPieceList = true;
+            refresh.List = PieceListChange::Rebuild;
         } else if (button == DragButton::Right && !top) {
             result.restoreDefaultCursor = true;
             p->Visible = true;
             s.Front.Image.Shown = true;
-            result.rebuildPieceList = true;
+            refresh.List = PieceListChange::Rebuild;
         }
     }
     s.setGhostShown(ViewKind::Front, false);

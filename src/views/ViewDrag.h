@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "editing/Refresh.h"
 #include "views/ViewRedraw.h"
 
 namespace kizamo {
@@ -32,6 +33,7 @@ HoverResult HoverPiece(ViewContext& views, ViewKind kind, int piece, double xTwi
 
 struct PressResult {
     std::optional<QString> coordinateText;
+    Refresh refresh;  // the undo counter, when the press took a snapshot
 };
 
 // A button goes down on the image of `piece`. Takes the undo snapshot (top view: any button;
@@ -58,15 +60,13 @@ void grid_support_F(ViewContext& views, double x, double y);
 
 struct ReleaseResult {
     bool restoreDefaultCursor = false;  // the image's cursor goes back to its default
-    bool rebuildPieceList = false;
-    // Always: the full redraw (RedrawViews) and then the 3D scene rebuilt and rendered.
-    bool redrawViews = true;
-    bool rebuildScene = true;
+    // Always the full redraw and the 3D scene rebuilt and rendered; the piece list, when the
+    // release rebuilds it, comes first.
+    Refresh refresh;
 };
 
 // The button goes up over the image of `piece`: a move is committed from the ghost, the piece is
-// shown again and the ghosts are hidden. The window then does what the result says, in the order
-// piece list, RedrawViews, 3D scene.
+// shown again and the ghosts are hidden.
 ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragButton button);
 
 }  // namespace kizamo

@@ -184,9 +184,10 @@ TEST_F(Drag, MoveSnapsToTheGridAndIsCommittedAtTheRelease) {
     EXPECT_EQ(piece(n).PosX, 100);
     EXPECT_EQ(piece(n).PosZ, 300);
     EXPECT_TRUE(piece(n).Visible);
-    EXPECT_TRUE(r.rebuildPieceList);
-    EXPECT_TRUE(r.redrawViews);
-    EXPECT_TRUE(r.rebuildScene);
+    EXPECT_EQ(r.refresh.List, PieceListChange::Rebuild);
+    EXPECT_TRUE(r.refresh.ListBeforeViews);
+    EXPECT_EQ(r.refresh.Views, ViewsRedraw::Full);
+    EXPECT_TRUE(r.refresh.Rebuild3D && r.refresh.Render3D);
     EXPECT_FALSE(state.TopMoveGhostShown);
     EXPECT_FALSE(state.Drag.Top.MoveLabelShown);
 }
@@ -448,7 +449,7 @@ TEST_F(Drag, DragZoneOutlivesTheReleaseSoTheSelectionStaysUnframed) {
     grab(Top, 300, 40);
     to(Top, 350, 40);
     const ReleaseResult r = ReleasePiece(views, Top, n, DragButton::Left);
-    ASSERT_TRUE(r.redrawViews);
+    ASSERT_EQ(r.refresh.Views, ViewsRedraw::Full);
     forgetCalls();
     RedrawViews(views);
     EXPECT_EQ(state.DragZone, 5);
@@ -479,11 +480,14 @@ TEST_F(Drag, UndoSnapshotRules) {
         const int n = add(200, 100, 300, 600);
         choose(n);
         HoverPiece(views, c.kind, n, tw(300), tw(10));
-        PressPiece(views, c.kind, n, c.button, tw(300), tw(10));
+        const PressResult press = PressPiece(views, c.kind, n, c.button, tw(300), tw(10));
         EXPECT_EQ(doc.UndoDepth, c.afterPress);
+        // The counter is shown again wherever a snapshot may have been taken.
+        EXPECT_EQ(press.refresh.UndoCounter, c.kind == Top || c.button == DragButton::Left);
         if (c.button == DragButton::Left) to(c.kind, 400, 10);
         const ReleaseResult r = ReleasePiece(views, c.kind, n, c.button);
         EXPECT_EQ(doc.UndoDepth, c.afterRelease);
+        EXPECT_EQ(r.refresh.UndoCounter, c.kind == Front && c.button == DragButton::Left);
         EXPECT_EQ(r.restoreDefaultCursor, c.kind == Front && c.button == DragButton::Right);
     }
 }
@@ -496,7 +500,7 @@ TEST_F(Drag, RightButtonChangesNothingButVisibility) {
     PressPiece(views, Front, n, DragButton::Right, tw(300), tw(10));
     const ReleaseResult r = ReleasePiece(views, Front, n, DragButton::Right);
     EXPECT_TRUE(piece(n).Visible);
-    EXPECT_TRUE(r.rebuildPieceList);
+    EXPECT_EQ(r.refresh.List, PieceListChange::Rebuild);
     EXPECT_EQ(piece(n).PosX, 200);
     EXPECT_EQ(piece(n).PosY, 100);
 }
