@@ -6,12 +6,16 @@
 #include <QPainterPath>
 
 #include "app/NavigationMessages.h"
+#include "views/QtColour.h"
 
 namespace kizamo {
 
 namespace {
 
-const QColor PanelColour(255, 255, 192);
+constexpr CanvasColour PanelColour = CanvasRgb(255, 255, 192);
+constexpr CanvasColour MouseOutline = CanvasRgb(90, 90, 90);
+constexpr CanvasColour MouseBody = CanvasRgb(250, 250, 250);
+constexpr CanvasColour LitButton = CanvasRgb(120, 170, 230);
 
 // A computer mouse seen from above, its left button lit to go with "左クリック".
 class MouseGlyph : public QWidget {
@@ -25,14 +29,14 @@ protected:
         const QRectF body = QRectF(rect()).adjusted(4, 2, -4, -2);
         QPainterPath shell;
         shell.addRoundedRect(body, body.width() * 0.45, body.width() * 0.45);
-        p.setPen(QPen(QColor(90, 90, 90), 1.5));
-        p.setBrush(QColor(250, 250, 250));
+        p.setPen(QPen(ToQColor(MouseOutline), 1.5));
+        p.setBrush(ToQColor(MouseBody));
         p.drawPath(shell);
 
         const double split = body.top() + body.height() * 0.42;
         QPainterPath left;
         left.addRect(QRectF(body.left(), body.top(), body.width() / 2, split - body.top()));
-        p.fillPath(left.intersected(shell), QColor(120, 170, 230));
+        p.fillPath(left.intersected(shell), ToQColor(LitButton));
         p.drawLine(QPointF(body.left(), split), QPointF(body.right(), split));
         p.drawLine(QPointF(body.center().x(), body.top()), QPointF(body.center().x(), split));
         p.setBrush(Qt::NoBrush);
@@ -58,7 +62,7 @@ HelpPanel::HelpPanel(QWidget* parent) : QGroupBox(parent) {
     setTitle(QStringLiteral("操作ナビ"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, PanelColour);
+    palette.setColor(QPalette::Window, ToQColor(PanelColour));
     setPalette(palette);
 
     f_ = MakeLabel(this, "f", QStringLiteral("左クリック"));

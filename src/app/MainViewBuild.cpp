@@ -13,6 +13,7 @@
 #include "app/MainView.h"
 #include "app/ToolGlyphs.h"
 #include "model/Units.h"
+#include "views/QtColour.h"
 #include "views/ViewWidget.h"
 
 namespace kizamo {
@@ -172,17 +173,17 @@ void MainView::buildToolbar() {
 }
 
 void MainView::buildViewArea() {
-    const auto surface = [this](const char* name, const QColor& colour) {
+    const auto surface = [this](const char* name, CanvasColour colour) {
         auto* frame = Make<QFrame>(this, name, 0, 0, 0, 0);
         frame->setAutoFillBackground(true);
         QPalette palette = frame->palette();
-        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Window, ToQColor(colour));
         frame->setPalette(palette);
         return frame;
     };
     c_.Picture6 = new ViewWidget(ViewKind::Front, this);
     c_.Picture5 = new ViewWidget(ViewKind::Top, this);
-    c_.Picture1 = surface("Picture1", QColor(230, 230, 230));
+    c_.Picture1 = surface("Picture1", CanvasRgb(230, 230, 230));
     c_.Picture1->setFocusPolicy(Qt::ClickFocus);
     c_.Picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
