@@ -1,6 +1,7 @@
 // The operation guide panel: the drawn mouse, its captions and the three texts of a message.
 #include "app/HelpPanel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,6 +91,19 @@ void HelpPanel::msg_set(int number) {
     helptext0_->setText(Shown(message->bottom));
     Helptext1_->setText(Shown(message->leftClick));
     helptext2_->setText(Shown(message->rightClick));
+}
+
+void HelpPanel::explain(QObject* control, int number) {
+    explained_.insert(control, number);
+    control->installEventFilter(this);
+}
+
+bool HelpPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (const auto number = explained_.find(watched); number != explained_.end())
+            msg_set(number.value());
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 QString HelpPanel::bottomText() const {

@@ -1,16 +1,12 @@
 // Main window: saving with its questions and dialog, reading a drawing, the load button and the
 // six-second backup.
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QSignalBlocker>
 #include <QTimer>
-#include <QToolButton>
 
+#include "app/LeftPanel.h"
 #include "app/MainView.h"
+#include "app/PieceListBox.h"
 #include "app/ProductInfo.h"
 #include "dialogs/DrawingChooser.h"
 #include "model/DrawingFile.h"
@@ -32,8 +28,6 @@ constexpr int BackupIntervalMs = 6000;
 
 void MainView::connectFile() {
     chooseDrawing_ = [this] { return ChooseDrawing(this, session_, prompter_); };
-    connect(c_.save_btn, &QToolButton::clicked, this, &MainView::saveButton);
-    connect(c_.load_btn, &QToolButton::clicked, this, &MainView::loadButton);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(BackupIntervalMs);
@@ -71,7 +65,7 @@ void MainView::saveDrawingAs() {
         if (!IsInsideFolder(*path, session_.DrawingFolder))
             session_.DrawingFolder = QFileInfo(*path).absolutePath();
         doc.FileName = DrawingFileNameIn(*path, session_.DrawingFolder);
-        c_.Title->setText(doc.Title());
+        left_->setWorkTitle(doc.Title());
         writePhotos();
 
         const SaveError error = WriteDrawing(*path, doc);
@@ -126,15 +120,6 @@ void MainView::showReadDrawing() {
     }
 }
 
-void MainView::fillFromCatalogue() {
-    const QSignalBlocker block1(c_.Combo1);
-    const QSignalBlocker block2(c_.Combo2);
-    c_.Combo1->clear();
-    c_.Combo2->clear();
-    c_.List3->clear();
-    fillMaterialLists();
-}
-
 void MainView::loadButton() {
     if (!chooseDrawing_) return;
     // The chooser makes its folder the drawing folder; a drawing that cannot be read gives the
@@ -160,13 +145,13 @@ void MainView::loadButton() {
     Document& doc = *doc_;
     if (doc.CatalogueCount == 0)
         LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
-    fillFromCatalogue();
-    c_.List1->setCurrentRow(0);
+    fillMaterialLists();
+    list_->setCurrentRow(0);
     setMaterialBoxes(doc.Pieces[static_cast<size_t>(doc.CurrentPiece)].MaterialIndex);
 
     setEditingEnabled(true);
     setWindowTitle(MainWindowCaption());
-    c_.Title->setText(doc.Title());
+    left_->setWorkTitle(doc.Title());
 
     Refresh fresh = StartUndoHistory(doc);
     fresh.Restart3D = fresh.Rebuild3D = fresh.Render3D = true;

@@ -139,7 +139,7 @@ TEST_F(MainViewWidgetTest, ViewsFollowTheLayoutAndTheEnlargeButtons) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     const auto* front = find<QWidget>(*view, "Picture6");
     const auto* top = find<QWidget>(*view, "Picture5");
-    EXPECT_EQ(front->pos(), QPoint(132, 44));  // 1980 and 660 twips
+    EXPECT_EQ(front->mapTo(view.get(), QPoint(0, 0)), QPoint(132, 44));  // 1980 and 660 twips
     EXPECT_EQ(front->width(), top->width());
     const int standardWidth = front->width();
 
