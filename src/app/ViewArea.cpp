@@ -126,7 +126,7 @@ void ViewArea::hideMoveGhosts() {
 }
 
 void ViewArea::resetDrag() {
-    state_.DragZone = 0;
+    state_.DragZone = DragZone::None;
 }
 
 Refresh ViewArea::zoom(int position, const QString& gridText, bool toSelection) {

@@ -23,7 +23,7 @@ enum class PieceListChange {
 struct Refresh {
     bool HideMoveGhosts = false;  // the toolbar's commands hide both views' move ghosts first
     bool UndoCounter = false;     // the number of steps back may have changed
-    bool ResetDrag = false;       // DragZone goes back to 0 before the views are drawn
+    bool ResetDrag = false;       // DragZone goes back to none before the views are drawn
     ViewsRedraw Views = ViewsRedraw::None;
     bool Start3D = false;    // the first piece starts the 3D device
     bool Restart3D = false;  // the 3D device is ended and started again

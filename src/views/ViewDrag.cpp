@@ -120,19 +120,19 @@ void stretch(ViewContext& views, ViewKind kind, double x, double y) {
     const auto hosei = [&](double v) { return grid_hosei(s, v); };
     double newStart = 0, N = 0;
     switch (s.DragZone) {
-        case 1:
+        case DragZone::RightEnd:
             newStart = d.StartX;
             N = d.StartLength - (d.PressX - hosei(x));
             break;
-        case 3:
+        case DragZone::LowerEnd:
             newStart = startV;
             N = d.StartLength - (d.PressY - hosei(y));
             break;
-        case 2:
+        case DragZone::LeftEnd:
             newStart = d.StartX + (x - d.PressX);
             N = hosei(d.StartLength - (newStart - d.StartX));
             break;
-        case 4:
+        case DragZone::UpperEnd:
             newStart = startV + (y - d.PressY);
             N = hosei(d.StartLength - (newStart - startV));
             break;
@@ -214,35 +214,39 @@ HoverResult HoverPiece(ViewContext& views, ViewKind kind, int piece, double xTwi
     const double y = toMm(s, kind, yTwips);
     const ViewBox image = imageBox(views, kind, piece);
     const int zoom = zoomOf(s, kind);
-    int zone = 5;
+    DragZone zone = DragZone::Middle;
     switch (stretchOf(kind, p->Orientation)) {
         case Stretch::MoveOnly:
-            s.DragZone = 5;
-            return {5, DragCursor::Move, std::nullopt};
+            s.DragZone = DragZone::Middle;
+            return {DragZone::Middle, DragCursor::Move, std::nullopt};
         case Stretch::AlongX: {
             // The right end is tested first, so on a very short piece it wins.
             const int end = EndZone(image.Width, zoom);
-            zone = x > image.Width - end ? 1 : x < end ? 2 : 5;
+            zone = x > image.Width - end ? DragZone::RightEnd
+                   : x < end             ? DragZone::LeftEnd
+                                         : DragZone::Middle;
             break;
         }
         case Stretch::AlongV: {
             const int end = EndZone(image.Height, zoom);
-            zone = y > image.Height - end ? 3 : y < end ? 4 : 5;
+            zone = y > image.Height - end ? DragZone::LowerEnd
+                   : y < end              ? DragZone::UpperEnd
+                                          : DragZone::Middle;
             break;
         }
     }
     s.DragZone = zone;
     switch (zone) {
-        case 1:
-            return {1, DragCursor::Right, QStringLiteral("ここは右->")};
-        case 2:
-            return {2, DragCursor::Left, QStringLiteral("ここは左<-")};
-        case 3:
-            return {3, DragCursor::Down, QStringLiteral("ここは↓")};
-        case 4:
-            return {4, DragCursor::Up, QStringLiteral("ここは↑")};
+        case DragZone::RightEnd:
+            return {zone, DragCursor::Right, QStringLiteral("ここは右->")};
+        case DragZone::LeftEnd:
+            return {zone, DragCursor::Left, QStringLiteral("ここは左<-")};
+        case DragZone::LowerEnd:
+            return {zone, DragCursor::Down, QStringLiteral("ここは↓")};
+        case DragZone::UpperEnd:
+            return {zone, DragCursor::Up, QStringLiteral("ここは↑")};
         default:
-            return {5, DragCursor::Move, QStringLiteral("ここは移動")};
+            return {DragZone::Middle, DragCursor::Move, QStringLiteral("ここは移動")};
     }
 }
 
@@ -307,11 +311,11 @@ StepResult DragStep(ViewContext& views, ViewKind kind, double xTwips, double yTw
     const double x = toMm(s, kind, xTwips);
     const double y = toMm(s, kind, yTwips);
 
-    if (s.DragZone == 5) {
+    if (s.DragZone == DragZone::Middle) {
         moveStep(views, kind, c, x, y, shift && !ctrl);
         return {true, std::nullopt};
     }
-    if (s.DragZone < 1 || s.DragZone > 4 || stretchOf(kind, p->Orientation) == Stretch::MoveOnly)
+    if (s.DragZone == DragZone::None || stretchOf(kind, p->Orientation) == Stretch::MoveOnly)
         return {};
 
     const ViewBox image = imageBox(views, kind, c);
@@ -351,7 +355,7 @@ ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragBut
                 refresh.UndoCounter = true;
             }
             // A move is committed where its ghost shows it.
-            if (s.DragZone == 5) {
+            if (s.DragZone == DragZone::Middle) {
                 p->PosX = grid_hosei(s, g.Left);
                 (top ? p->PosZ : p->PosY) = grid_hosei(s, g.Top);
             }

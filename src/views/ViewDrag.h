@@ -20,7 +20,7 @@ enum class DragCursor { None, Move, Right, Left, Down, Up };
 enum class DragButton { Left, Right, Other };
 
 struct HoverResult {
-    int zone = 0;                           // the DragZone chosen; 0 when none was
+    DragZone zone = DragZone::None;         // the DragZone chosen; None when none was
     DragCursor cursor = DragCursor::None;   // None: leave the image's cursor as it is
     std::optional<QString> coordinateText;  // for the label `xy`; empty keeps its text
 };
@@ -47,9 +47,10 @@ struct StepResult {
     std::optional<QString> coordinateText;
 };
 
-// The pointer moves with the left button held: a move step while DragZone is 5, a stretch step of
-// the current piece while it is 1..4. A stretch changes Length and one coordinate at once; a move
-// only moves the ghost. Markers of the corner search are drawn into the view's raster.
+// The pointer moves with the left button held: a move step while DragZone is the middle, a
+// stretch step of the current piece while it is an end. A stretch changes Length and one coordinate
+// at once; a move only moves the ghost. Markers of the corner search are drawn into the view's
+// raster.
 StepResult DragStep(ViewContext& views, ViewKind kind, double xTwips, double yTwips, bool shift,
                     bool ctrl);
 

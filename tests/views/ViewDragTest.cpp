@@ -75,27 +75,28 @@ TEST_F(Drag, HoverChoosesTheZoneByViewAndOrientation) {
         ViewKind kind;
         int orientation;
         double x, y;  // mm inside the image of a 600 mm piece
-        int zone;
+        DragZone zone;
         DragCursor cursor;
         const char* text;  // nullptr: the coordinate label keeps its text
     };
+    using enum DragZone;
     const Case cases[] = {
         // Along X: 28 mm end zones of a 600 mm image at zoom 8.
-        {Top, 1, 580, 40, 1, DragCursor::Right, "ここは右->"},
-        {Top, 1, 560, 40, 5, DragCursor::Move, "ここは移動"},
-        {Top, 1, 20, 40, 2, DragCursor::Left, "ここは左<-"},
-        {Front, 4, 590, 10, 1, DragCursor::Right, "ここは右->"},
+        {Top, 1, 580, 40, RightEnd, DragCursor::Right, "ここは右->"},
+        {Top, 1, 560, 40, Middle, DragCursor::Move, "ここは移動"},
+        {Top, 1, 20, 40, LeftEnd, DragCursor::Left, "ここは左<-"},
+        {Front, 4, 590, 10, RightEnd, DragCursor::Right, "ここは右->"},
         // Along the vertical axis: Z in the top view, Y in the front view.
-        {Top, 2, 40, 590, 3, DragCursor::Down, "ここは↓"},
-        {Top, 5, 20, 10, 4, DragCursor::Up, "ここは↑"},
-        {Top, 2, 40, 300, 5, DragCursor::Move, "ここは移動"},
-        {Front, 3, 10, 590, 3, DragCursor::Down, "ここは↓"},
-        {Front, 6, 10, 5, 4, DragCursor::Up, "ここは↑"},
+        {Top, 2, 40, 590, LowerEnd, DragCursor::Down, "ここは↓"},
+        {Top, 5, 20, 10, UpperEnd, DragCursor::Up, "ここは↑"},
+        {Top, 2, 40, 300, Middle, DragCursor::Move, "ここは移動"},
+        {Front, 3, 10, 590, LowerEnd, DragCursor::Down, "ここは↓"},
+        {Front, 6, 10, 5, UpperEnd, DragCursor::Up, "ここは↑"},
         // Move only, even at the very end of the piece.
-        {Top, 3, 20, 590, 5, DragCursor::Move, nullptr},
-        {Top, 6, 20, 5, 5, DragCursor::Move, nullptr},
-        {Front, 2, 80, 590, 5, DragCursor::Move, nullptr},
-        {Front, 5, 30, 5, 5, DragCursor::Move, nullptr},
+        {Top, 3, 20, 590, Middle, DragCursor::Move, nullptr},
+        {Top, 6, 20, 5, Middle, DragCursor::Move, nullptr},
+        {Front, 2, 80, 590, Middle, DragCursor::Move, nullptr},
+        {Front, 5, 30, 5, Middle, DragCursor::Move, nullptr},
     };
     const int other = add(0, 0, 0, 300);
     for (const Case& c : cases) {
@@ -105,7 +106,7 @@ TEST_F(Drag, HoverChoosesTheZoneByViewAndOrientation) {
         const int n = add(100, 200, 300, 600, c.orientation);
         choose(n);
         doc.CurrentPiece = other;
-        state.DragZone = 0;
+        state.DragZone = DragZone::None;
         const HoverResult r = HoverPiece(views, c.kind, n, tw(c.x), tw(c.y));
         EXPECT_EQ(doc.CurrentPiece, n);
         EXPECT_EQ(r.zone, c.zone);
@@ -121,10 +122,10 @@ TEST_F(Drag, HoverChoosesTheZoneByViewAndOrientation) {
 TEST_F(Drag, HoverWithAButtonHeldOnlyMakesThePieceCurrent) {
     const int n = add(100, 0, 0, 600);
     choose(n);
-    state.DragZone = 5;
+    state.DragZone = DragZone::Middle;
     const HoverResult r = HoverPiece(views, Top, n, tw(590), tw(40), true);
     EXPECT_EQ(r.cursor, DragCursor::None);
-    EXPECT_EQ(state.DragZone, 5);
+    EXPECT_EQ(state.DragZone, DragZone::Middle);
 }
 
 TEST_F(Drag, PressTakesStartValuesHidesTheImageAndSelectsThePieceAlone) {
@@ -249,7 +250,7 @@ TEST_F(Drag, StretchTheRightEndBetweenThirtyAndTheStockLength) {
         const int n = add(100, 200, 300, 600);
         choose(n);
         grab(kind, 595, 10);
-        ASSERT_EQ(state.DragZone, 1);
+        ASSERT_EQ(state.DragZone, DragZone::RightEnd);
         const StepResult r = to(kind, 695, 10);
         EXPECT_EQ(piece(n).Length, 700);
         EXPECT_EQ(piece(n).PosX, 100);
@@ -278,7 +279,7 @@ TEST_F(Drag, StretchAlongTheVerticalAxisCommitsLengthAndStart) {
     const int n = add(100, 400, 300, 600, 3);
     choose(n);
     grab(Front, 10, 5);
-    ASSERT_EQ(state.DragZone, 4);
+    ASSERT_EQ(state.DragZone, DragZone::UpperEnd);
     to(Front, 10, -95);
     EXPECT_EQ(piece(n).PosY, 300);
     EXPECT_EQ(piece(n).Length, 700);
@@ -289,8 +290,8 @@ TEST_F(Drag, StretchAlongTheVerticalAxisCommitsLengthAndStart) {
 
     // The same piece cannot be stretched in the top view.
     grab(Top, 10, 20);
-    EXPECT_EQ(state.DragZone, 5);
-    state.DragZone = 3;
+    EXPECT_EQ(state.DragZone, DragZone::Middle);
+    state.DragZone = DragZone::LowerEnd;
     EXPECT_FALSE(to(Top, 10, 200).stepped);
     EXPECT_EQ(piece(n).Length, 700);
 }
@@ -299,7 +300,7 @@ TEST_F(Drag, LeftEndDraggedPastTheRightEndHoldsThirtyWhilePosXFollows) {
     const int n = add(100, 0, 300, 600);
     choose(n);
     grab(Top, 5, 40);
-    ASSERT_EQ(state.DragZone, 2);
+    ASSERT_EQ(state.DragZone, DragZone::LeftEnd);
     to(Top, 105, 40);
     EXPECT_EQ(piece(n).PosX, 200);
     EXPECT_EQ(piece(n).Length, 500);
@@ -392,7 +393,7 @@ TEST_F(Drag, CornersAreTriedInTheirOrder) {
         choose(n);
         const double middle = c.length / 2;
         grab(Top, middle, 40);
-        ASSERT_EQ(state.DragZone, 5);
+        ASSERT_EQ(state.DragZone, DragZone::Middle);
         to(Top, middle + c.left, 40 + c.top);
         EXPECT_TRUE(ghost(Top).Snapped);
         EXPECT_EQ(ghost(Top).Left, c.ghostLeft);
@@ -452,7 +453,7 @@ TEST_F(Drag, DragZoneOutlivesTheReleaseSoTheSelectionStaysUnframed) {
     ASSERT_EQ(r.refresh.Views, ViewsRedraw::Full);
     forgetCalls();
     RedrawViews(views);
-    EXPECT_EQ(state.DragZone, 5);
+    EXPECT_EQ(state.DragZone, DragZone::Middle);
     EXPECT_TRUE(piece(n).Selected);
     EXPECT_TRUE(top.ofKind(Kind::Rectangle).empty());
     EXPECT_TRUE(front.ofKind(Kind::Rectangle).empty());
@@ -508,7 +509,7 @@ TEST_F(Drag, RightButtonChangesNothingButVisibility) {
 TEST_F(Drag, HandlersIgnorePiecesOutsideTheTable) {
     add(0, 0, 0, 300);
     choose(1);
-    EXPECT_EQ(HoverPiece(views, Top, 7, 0, 0).zone, 0);
+    EXPECT_EQ(HoverPiece(views, Top, 7, 0, 0).zone, DragZone::None);
     PressPiece(views, Top, -1, DragButton::Left, 0, 0);
     EXPECT_EQ(doc.CurrentPiece, 1);
     EXPECT_EQ(doc.UndoDepth, 0);
