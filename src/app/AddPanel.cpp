@@ -13,6 +13,7 @@ AddPanel::AddPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame6"));
     setTitle(QStringLiteral("木の追加"));
     setAutoFillBackground(true);
+    resize(250, 262);
     auto* hint = MakeLabel(this, QStringLiteral("Label22"),
                            QStringLiteral("木の種類を選んで、寸法を入力してOKを押して下さい。"), 10,
                            20, 230, 34);

@@ -30,7 +30,8 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
 
     edit_ = new EditPanel(this);
     edit_->setGeometry(x, 50, w, 158);
-    MakeButton(this, QStringLiteral("Command9"), QStringLiteral("材料の登録・変更"), x, 212, w, 24);
+    auto* materials = MakeButton(this, QStringLiteral("Command9"),
+                                 QStringLiteral("材料の登録・変更"), x, 212, w, 24);
     zoomGrid_ = new ZoomGridPanel(this, w);
     zoomGrid_->move(x, 242);
     MakeLabel(this, QStringLiteral("Label14"), QStringLiteral("使用中の材料リスト"), x, 338, w, 16);
@@ -43,6 +44,7 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
 
     connect(history_, &QPushButton::clicked, this, &LeftPanel::historyWanted);
     connect(menu_, &QPushButton::clicked, this, &LeftPanel::menuWanted);
+    connect(materials, &QPushButton::clicked, this, &LeftPanel::materialsWanted);
 }
 
 void LeftPanel::setWorkTitle(const QString& title) {

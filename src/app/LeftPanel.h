@@ -33,6 +33,8 @@ public:
 signals:
     void historyWanted();
     void menuWanted();
+    // "材料の登録・変更": the material registration dialog.
+    void materialsWanted();
 
 private:
     QLabel* title_;
