@@ -8,6 +8,7 @@
 #include "app/MainView.h"
 #include "app/PieceListBox.h"
 #include "app/ProductInfo.h"
+#include "app/ScenePanel.h"
 #include "dialogs/DrawingChooser.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
@@ -142,6 +143,8 @@ void MainView::loadButton() {
     }
     *doc_ = *loaded;
     showReadDrawing();
+    // The 3D device rests until the new drawing is in place.
+    scene_->shutDevice();
     Document& doc = *doc_;
     if (doc.CatalogueCount == 0)
         LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
@@ -154,7 +157,7 @@ void MainView::loadButton() {
     left_->setWorkTitle(doc.Title());
 
     Refresh fresh = StartUndoHistory(doc);
-    fresh.Restart3D = fresh.Rebuild3D = fresh.Render3D = true;
+    fresh.Start3D = fresh.Rebuild3D = fresh.Render3D = true;
     apply(fresh);
 }
 
