@@ -21,7 +21,7 @@ constexpr int FrameLeft = 42;
 constexpr int FramePadding = 4;
 constexpr int CounterWidth = 24;  // room for the undo counter right of the undo button
 
-struct ButtonSpec {
+struct ButtonRow {
     ToolbarButton button;
     const char* name;
     ToolGlyph glyph;
@@ -29,9 +29,9 @@ struct ButtonSpec {
     int gapBefore;  // pixels between this button and the group before it
 };
 
-constexpr ButtonSpec AddButton{ToolbarButton::Add, "Command26", ToolGlyph::AddPiece, "追加", 0};
+constexpr ButtonRow AddButton{ToolbarButton::Add, "Command26", ToolGlyph::AddPiece, "追加", 0};
 
-constexpr ButtonSpec FrameButtons[] = {
+constexpr ButtonRow FrameButtons[] = {
     {ToolbarButton::Copy, "Command2(1)", ToolGlyph::Copy, "コピー", 0},
     {ToolbarButton::Delete, "Command2(2)", ToolGlyph::Delete, "削除", 0},
     {ToolbarButton::Rotate, "Command2(3)", ToolGlyph::Rotate, "回転", 0},
@@ -42,7 +42,7 @@ constexpr ButtonSpec FrameButtons[] = {
     {ToolbarButton::DimensionLines, "Command2(8)", ToolGlyph::DimensionLines, "寸法線モード", 0},
 };
 
-constexpr ButtonSpec RowButtons[] = {
+constexpr ButtonRow RowButtons[] = {
     {ToolbarButton::Save, "save_btn", ToolGlyph::Save, "保管", 8},
     {ToolbarButton::Load, "load_btn", ToolGlyph::Load, "読出し", 0},
     {ToolbarButton::Assembly, "Command11", ToolGlyph::Assembly, "組立図", 10},
@@ -55,22 +55,22 @@ constexpr ButtonSpec RowButtons[] = {
 
 Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Toolbar"));
-    const auto make = [this](QWidget* on, const ButtonSpec& spec, int x) {
-        auto* button = MakeChild<QToolButton>(on, QString::fromLatin1(spec.name), x, ButtonTop,
+    const auto make = [this](QWidget* on, const ButtonRow& row, int x) {
+        auto* button = MakeChild<QToolButton>(on, QString::fromLatin1(row.name), x, ButtonTop,
                                               ButtonSize, ButtonSize);
-        button->setIcon(ToolIcon(spec.glyph));
+        button->setIcon(ToolIcon(row.glyph));
         button->setIconSize(QSize(24, 24));
-        button->setToolTip(QString::fromUtf8(spec.tip));
+        button->setToolTip(QString::fromUtf8(row.tip));
         button->setAutoRaise(true);
-        buttons_[static_cast<size_t>(spec.button)] = button;
+        buttons_[static_cast<size_t>(row.button)] = button;
     };
     make(this, AddButton, AddLeft);
 
     frame_ = MakeChild<QFrame>(this, QStringLiteral("Frame7"), FrameLeft, 0, 0, Height);
     int x = FramePadding;
-    for (const ButtonSpec& spec : FrameButtons) {
-        x += spec.gapBefore;
-        make(frame_, spec, x);
+    for (const ButtonRow& row : FrameButtons) {
+        x += row.gapBefore;
+        make(frame_, row, x);
         x += ButtonStep;
     }
     // The counter stands in the room left before the repeat copy button.
@@ -81,9 +81,9 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
     frame_->installEventFilter(this);
 
     x = frame_->geometry().right() + 1;
-    for (const ButtonSpec& spec : RowButtons) {
-        x += spec.gapBefore;
-        make(this, spec, x);
+    for (const ButtonRow& row : RowButtons) {
+        x += row.gapBefore;
+        make(this, row, x);
         x += ButtonStep;
     }
     resize(x - ButtonStep + ButtonSize, Height);
@@ -91,7 +91,7 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
 
 void Toolbar::setEditingEnabled(bool enabled) {
     frame_->setEnabled(enabled);
-    for (const ButtonSpec& spec : FrameButtons) button(spec.button)->setEnabled(enabled);
+    for (const ButtonRow& row : FrameButtons) button(row.button)->setEnabled(enabled);
 }
 
 void Toolbar::showUndoDepth(int depth) {
