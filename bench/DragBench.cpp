@@ -72,7 +72,7 @@ void BM_DragStretchStep300Pieces(benchmark::State& state) {
     DragBench b;
     const double length = b.doc->Pieces[Dragged].Length;
     b.grab(length - 5, 40);
-    if (b.view.DragZone != 1) state.SkipWithError("not grabbed at the right end");
+    if (b.view.DragZone != DragZone::RightEnd) state.SkipWithError("not grabbed at the right end");
     const double zoom = b.view.Top.Scale;
     double dx = 0;
     for (auto _ : state) {

@@ -9,7 +9,7 @@
 
 #include "app/ImageFiles.h"
 #include "app/ProceduralArt.h"
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "scene3d/Scene3D.h"
 
 using namespace kizamo;

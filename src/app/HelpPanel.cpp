@@ -1,17 +1,22 @@
 // The operation guide panel: the drawn mouse, its captions and the three texts of a message.
 #include "app/HelpPanel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "app/NavigationMessages.h"
+#include "views/QtColour.h"
 
 namespace kizamo {
 
 namespace {
 
-const QColor PanelColour(255, 255, 192);
+constexpr CanvasColour PanelColour = CanvasRgb(255, 255, 192);
+constexpr CanvasColour MouseOutline = CanvasRgb(90, 90, 90);
+constexpr CanvasColour MouseBody = CanvasRgb(250, 250, 250);
+constexpr CanvasColour LitButton = CanvasRgb(120, 170, 230);
 
 // A computer mouse seen from above, its left button lit to go with "左クリック".
 class MouseGlyph : public QWidget {
@@ -25,14 +30,14 @@ protected:
         const QRectF body = QRectF(rect()).adjusted(4, 2, -4, -2);
         QPainterPath shell;
         shell.addRoundedRect(body, body.width() * 0.45, body.width() * 0.45);
-        p.setPen(QPen(QColor(90, 90, 90), 1.5));
-        p.setBrush(QColor(250, 250, 250));
+        p.setPen(QPen(ToQColor(MouseOutline), 1.5));
+        p.setBrush(ToQColor(MouseBody));
         p.drawPath(shell);
 
         const double split = body.top() + body.height() * 0.42;
         QPainterPath left;
         left.addRect(QRectF(body.left(), body.top(), body.width() / 2, split - body.top()));
-        p.fillPath(left.intersected(shell), QColor(120, 170, 230));
+        p.fillPath(left.intersected(shell), ToQColor(LitButton));
         p.drawLine(QPointF(body.left(), split), QPointF(body.right(), split));
         p.drawLine(QPointF(body.center().x(), body.top()), QPointF(body.center().x(), split));
         p.setBrush(Qt::NoBrush);
@@ -58,7 +63,7 @@ HelpPanel::HelpPanel(QWidget* parent) : QGroupBox(parent) {
     setTitle(QStringLiteral("操作ナビ"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, PanelColour);
+    palette.setColor(QPalette::Window, ToQColor(PanelColour));
     setPalette(palette);
 
     f_ = MakeLabel(this, "f", QStringLiteral("左クリック"));
@@ -86,6 +91,19 @@ void HelpPanel::msg_set(int number) {
     helptext0_->setText(Shown(message->bottom));
     Helptext1_->setText(Shown(message->leftClick));
     helptext2_->setText(Shown(message->rightClick));
+}
+
+void HelpPanel::explain(QObject* control, int number) {
+    explained_.insert(control, number);
+    control->installEventFilter(this);
+}
+
+bool HelpPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (const auto number = explained_.find(watched); number != explained_.end())
+            msg_set(number.value());
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 QString HelpPanel::bottomText() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QHash>
 
 class QLabel;
 
@@ -15,6 +16,8 @@ public:
 
     // Shows message `number`; a number the guide does not know changes nothing.
     void msg_set(int number);
+    // Shows message `number` whenever the pointer enters or moves over `control`.
+    void explain(QObject* control, int number);
 
     // The three texts as shown, lines separated by "\n".
     QString bottomText() const;
@@ -23,6 +26,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* f_;        // "左クリック"
@@ -32,6 +36,7 @@ private:
     QLabel* helptext0_;
     QLabel* Helptext1_;
     QLabel* helptext2_;
+    QHash<QObject*, int> explained_;  // the message of each control the guide watches
 };
 
 }  // namespace kizamo

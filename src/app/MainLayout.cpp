@@ -7,6 +7,11 @@
 
 namespace kizamo {
 
+QRect PixelRect(const TwipRect& r, QPoint origin) {
+    return {twipsToPixels(r.Left) - origin.x(), twipsToPixels(r.Top) - origin.y(),
+            qMax(0, twipsToPixels(r.Width)), qMax(0, twipsToPixels(r.Height))};
+}
+
 int WholePixelTwips(double twips) {
     return static_cast<int>(std::floor(twips / TwipsPerPixel)) * TwipsPerPixel;
 }

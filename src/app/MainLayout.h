@@ -1,11 +1,13 @@
 // Where the main window puts its views, scroll bars, 3D area and enlarge buttons, in twips.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
-namespace kizamo {
+#include "views/LayoutState.h"
 
-enum class LayoutState { Standard = 0, ThreeDEnlarged = 1, FrontEnlarged = 2, TopEnlarged = 3 };
+namespace kizamo {
 
 struct TwipRect {
     int Left = 0;
@@ -27,6 +29,7 @@ constexpr int Hidden3DWidth = 1;     // the 3D area when too little room is left
 constexpr int Min3DRoom = 200;
 
 constexpr TwipRect PieceList{60, 5280, 1875, 3600};
+constexpr int WidePieceListWidth = 3000;  // while the pointer is on it, over the views
 constexpr int HistoryButtonGap = 20;
 
 constexpr int EnlargeButtonWidth = 1200;
@@ -70,6 +73,9 @@ struct MainLayout {
     int HistoryButtonTop = 0;
     TwipRect DimensionPanel;  // the dimension-line drawing laid over both views and the 3D area
 };
+
+// `r` in pixels of a widget whose top-left corner lies at `origin` pixels in the window.
+QRect PixelRect(const TwipRect& r, QPoint origin = {});
 
 // q(v): rounds down to whole pixels.
 int WholePixelTwips(double twips);

@@ -1,41 +1,35 @@
-// Main window: opening in its fixed order of steps, the layout on every resize, returning to the
-// menu and closing.
+// Main window: opening in its fixed order of steps, the panels' signals, the layout on every
+// resize, returning to the menu and closing.
 #include "app/MainView.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QToolButton>
 
+#include "app/AddPanel.h"
 #include "app/CaptionApply.h"
+#include "app/EditPanel.h"
 #include "app/HelpPanel.h"
+#include "app/LeftPanel.h"
+#include "app/MainLayout.h"
+#include "app/PieceListBox.h"
 #include "app/ProductInfo.h"
 #include "app/ReleaseNotesDialog.h"
+#include "app/ScenePanel.h"
 #include "app/StartRules.h"
+#include "app/Toolbar.h"
+#include "app/ViewArea.h"
+#include "app/ZoomGridPanel.h"
+#include "editing/PieceListCommands.h"
 #include "model/Settings.h"
-#include "model/Undo.h"
 #include "model/Units.h"
-#include "views/ViewPanes.h"
 
 namespace kizamo {
 
 namespace {
-const QStringList GridSizeChoices = {"10mm",  "19mm",  "38mm",  "50mm",  "57mm", "89mm",
-                                     "100mm", "150mm", "200mm", "250mm", "300mm"};
-constexpr int InitialGridSize = 50;  // the grid box's first text, which also sets the scroll steps
 constexpr int InitialZoomPosition = 3;
 constexpr double TemplatePosition = 800;
-
-void Place(QWidget* widget, const TwipRect& r) {
-    widget->setGeometry(twipsToPixels(r.Left), twipsToPixels(r.Top),
-                        qMax(0, twipsToPixels(r.Width)), qMax(0, twipsToPixels(r.Height)));
-}
+const QString InitialLength = QStringLiteral("600");
 }  // namespace
 
 MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& request,
@@ -51,81 +45,139 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     doc.FileName = request.FileName;
     doc.StartMode = request.StartMode;
 
-    buildLeftPanel();
-    buildToolbar();
-    buildViewArea();
-    buildAddPanel();
-    panes_ = std::make_unique<ViewPanes>(doc, views_, session_.Colors, *c_.Picture6, *c_.Picture5);
-
+    // Created in this order, so that each lies over the ones before it.
+    left_ = new LeftPanel(this);
+    edit_ = left_->edit();
+    list_ = new PieceListBox(this);
+    toolbar_ = new Toolbar(this);
+    toolbar_->move(twipsToPixels(layout::FrontViewLeft), 0);
+    viewArea_ = new ViewArea(doc, views_, session_.Colors, session_.AppFolder, this);
+    scene_ = new ScenePanel(this);
+    guide_ = new HelpPanel(this);
+    add_ = new AddPanel(this);
+    add_->move(twipsToPixels(layout::FrontViewLeft) + 8, twipsToPixels(layout::FrontViewTop) + 8);
     applyCaptionTable();
 
-    loadGrainPictures();
-    for (QScrollBar* bar : {c_.DispSC, c_.DispSCY, c_.DispSCZ}) {
-        bar->setSingleStep(InitialGridSize);
-        bar->setPageStep(3 * InitialGridSize);
-    }
-
-    c_.Title->setText(doc.Title());
-
+    left_->setWorkTitle(doc.Title());
     doc.CurrentPiece = 0;
     doc.PieceCount = 0;
-    c_.List1->clear();
-    c_.Combo1->clear();
-    c_.Combo2->clear();
-    c_.Combo3->clear();
-    c_.List3->clear();
-
-    c_.Combo3->addItems(GridSizeChoices);
-    c_.Combo3->setCurrentIndex(-1);
-    c_.Combo3->setEditText(QString::number(InitialGridSize));
-    c_.Text1->setText(QStringLiteral("600"));
-    c_.Text2->setText(QStringLiteral("600"));
+    add_->setLengthText(InitialLength);
+    edit_->setLengthText(InitialLength);
     runLayout();
     doc.Pieces[0].PosX = doc.Pieces[0].PosY = doc.Pieces[0].PosZ = TemplatePosition;
-    setInitialScrollRanges();
+    viewArea_->setInitialScrollRanges();
 
     // A drawing that cannot be read leaves the window as for a new drawing under that name.
-    if (doc.StartMode == StartKind::OpenDrawing && readDrawingFile()) {
-        start3DView();
-        setEditingEnabled(true);
-        c_.load_btn->setEnabled(true);
-        doc.CurrentPiece = 1;
-        doc.UndoDepth = 0;
-        pushUndoSnapshot();
-    } else {
-        // The toolbar frame and the edit panel stay disabled until the first piece is added.
-        setEditingEnabled(false);
-        c_.load_btn->setEnabled(true);
-        doc.UndoDepth = 0;
-        pushUndoSnapshot();
-        doc.PhotoTaken = {false, false, false};
-    }
+    const bool opened = doc.StartMode == StartKind::OpenDrawing && readDrawingFile();
+    // The toolbar frame and the edit panel stay disabled until the first piece is added.
+    setEditingEnabled(opened);
+    if (opened) doc.CurrentPiece = 1;
+    Refresh start = StartUndoHistory(doc);
+    start.Start3D = opened;
+    apply(start);
+    if (!opened) doc.PhotoTaken = {false, false, false};
 
-    if (doc.CatalogueCount == 0) {
+    if (doc.CatalogueCount == 0)
         LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
-    }
     fillMaterialLists();
-    connectViews();
-    connectEditing();
+    // The panels' handlers run from here on, also when the program sets a choice.
+    connectPanels();
     connectFile();
-    connectPieceList();
-    connectDrag();
-    connectViewInput();
-    connectHover();
+    connectGuide();
 
     setWindowTitle(MainWindowCaption());
-
     views_.ScrollRedrawEnabled = true;
-    redrawViews();
-    c_.List1->setCurrentRow(0);
-    const int material =
-        doc.Pieces[static_cast<size_t>(qBound(0, doc.CurrentPiece, MaxPieces))].MaterialIndex;
-    c_.Combo2->setCurrentIndex(material);
-    c_.Combo1->setCurrentIndex(material);
-    c_.size->setValue(InitialZoomPosition);
+    apply({.Views = ViewsRedraw::Full});
+    list_->setCurrentRow(0);
+    setMaterialBoxes(
+        doc.Pieces[static_cast<size_t>(qBound(0, doc.CurrentPiece, MaxPieces))].MaterialIndex);
+    left_->zoomGrid()->setZoomPosition(InitialZoomPosition);
 }
 
 MainView::~MainView() = default;
+
+void MainView::connectPanels() {
+    connect(left_, &LeftPanel::historyWanted, this, &MainView::showReleaseNotes);
+    connect(left_, &LeftPanel::menuWanted, this, &MainView::returnToMenu);
+
+    connect(edit_, &EditPanel::materialChosen, this, &MainView::applyMaterialChoice);
+    connect(edit_, &EditPanel::currentMaterialFollowed, this, &MainView::syncCurrentMaterial);
+    connect(edit_, &EditPanel::lengthConfirmed, this, &MainView::applyLengthText);
+    connect(edit_, &EditPanel::lengthStepped, this, &MainView::stepLength);
+    connect(edit_, &EditPanel::calculatorWanted, this, &MainView::lengthWithCalculator);
+
+    const ZoomGridPanel* zoomGrid = left_->zoomGrid();
+    connect(zoomGrid, &ZoomGridPanel::zoomChanged, this, [this] { apply(zoomViews(false)); });
+    connect(zoomGrid, &ZoomGridPanel::gridSizeChosen, this,
+            [this](const QString& text) { viewArea_->setGridText(text, false); });
+    connect(zoomGrid, &ZoomGridPanel::gridSizeEdited, this,
+            [this](const QString& text) { viewArea_->setGridText(text, true); });
+    connect(zoomGrid, &ZoomGridPanel::snapToggled, viewArea_, &ViewArea::setSnapToGrid);
+
+    connect(add_, &AddPanel::confirmed, this, &MainView::confirmAddPiece);
+    connect(add_, &AddPanel::cancelled, this, [this] { setViewsEnabled(true); });
+    connect(add_, &AddPanel::calculatorWanted, this, &MainView::addWithCalculator);
+
+    toolbar_->onClick(ToolbarButton::Add, this, &MainView::openAddPanel);
+    toolbar_->onClick(ToolbarButton::Copy, this, [this] { applyOrTell(CopyPieceInPlace(*doc_)); });
+    toolbar_->onClick(ToolbarButton::Delete, this, [this] { apply(DeleteSelectedPieces(*doc_)); });
+    toolbar_->onClick(ToolbarButton::Rotate, this, [this] { apply(RotatePiece(*doc_)); });
+    toolbar_->onClick(ToolbarButton::Undo, this, [this] { apply(StepBackOneStep(*doc_)); });
+    toolbar_->onClick(ToolbarButton::SelectAll, this, [this] { apply(SelectAllPieces(*doc_)); });
+    toolbar_->onClick(ToolbarButton::Save, this, &MainView::saveButton);
+    toolbar_->onClick(ToolbarButton::Load, this, &MainView::loadButton);
+    connect(toolbar_, &Toolbar::pointerOverFrame, this, &MainView::leaveEnlarged3D);
+
+    connect(list_, &PieceListBox::lineClicked, this, &MainView::selectPieceFromList);
+    connect(list_, &PieceListBox::checkChanged, this,
+            [this](int line, bool checked) { apply(SetPieceVisible(*doc_, line, checked)); });
+    connect(list_, &PieceListBox::pointerOver, this, &MainView::leaveEnlarged3D);
+
+    connect(viewArea_, &ViewArea::refreshWanted, this, &MainView::apply);
+    connect(viewArea_, &ViewArea::coordinatesShown, left_, &LeftPanel::showCoordinates);
+    connect(viewArea_, &ViewArea::backgroundHovered, this, &MainView::backgroundHovered);
+    connect(viewArea_, &ViewArea::zoomStepped, left_->zoomGrid(), &ZoomGridPanel::setZoomPosition);
+    connect(viewArea_, &ViewArea::distanceWanted, this, &MainView::moveByTypedDistance);
+    connect(viewArea_, &ViewArea::lengthWritten, this, [this](const QString& length) {
+        add_->setLengthText(length);
+        edit_->setLengthText(length);
+    });
+    connect(viewArea_, &ViewArea::enlargeClicked, this, &MainView::toggleEnlarged);
+    connect(viewArea_, &ViewArea::centreOnSelectionClicked, this,
+            [this] { apply(zoomViews(true)); });
+    connect(scene_, &ScenePanel::enlargeClicked, this,
+            [this] { toggleEnlarged(LayoutState::ThreeDEnlarged); });
+}
+
+// What the operation guide explains as the pointer passes. The views' backgrounds have their
+// messages from the views' own pointer rules; "全て選択" and the other toolbar buttons have none
+// and leave the guide's last text.
+void MainView::connectGuide() {
+    const auto tool = [this](ToolbarButton which) { return toolbar_->button(which); };
+    const std::pair<QObject*, int> explained[] = {
+        {viewArea_->front()->pieceImage(), 2},
+        {viewArea_->top()->pieceImage(), 2},
+        {scene_->view(), 5},
+        {list_, 6},
+        {list_->viewport(), 6},
+        {tool(ToolbarButton::Add), 7},
+        {tool(ToolbarButton::Rotate), 8},
+        {tool(ToolbarButton::Copy), 9},
+        {tool(ToolbarButton::Delete), 10},
+        {tool(ToolbarButton::Undo), 11},
+        {tool(ToolbarButton::RepeatCopy), 12},
+        {tool(ToolbarButton::BulkMove), 13},
+        {edit_->maxLengthUnit(), 14},
+        {tool(ToolbarButton::Save), 15},
+        {tool(ToolbarButton::Load), 16},
+        {tool(ToolbarButton::Assembly), 18},
+        {tool(ToolbarButton::CuttingPlan), 19},
+        {left_->menuButton(), 20},
+        {tool(ToolbarButton::Help), 21},
+        {tool(ToolbarButton::OverlapCheck), 22},
+    };
+    for (const auto& [control, number] : explained) guide_->explain(control, number);
+}
 
 void MainView::applyCaptionTable() {
     ApplyCaptions(
@@ -143,11 +195,25 @@ void MainView::applyCaptionTable() {
          {46, "Label25"},     {47, "Label24"}});
 }
 
+// The material boxes and the add panel's list show the drawing's catalogue.
+void MainView::fillMaterialLists() {
+    QStringList names;
+    const int count = qBound(0, doc_->CatalogueCount, CatalogueSlots);
+    for (int i = 0; i < count; ++i) names << doc_->Catalogue[static_cast<size_t>(i)].Name;
+    edit_->setMaterials(names);
+    add_->setMaterials(names);
+}
+
 // The toolbar frame, the editing panel and the toolbar buttons, usable once a piece exists.
 void MainView::setEditingEnabled(bool enabled) {
-    c_.Frame7->setEnabled(enabled);
-    c_.Frame8->setEnabled(enabled);
-    for (int i = 1; i <= 8; ++i) c_.Command2[i]->setEnabled(enabled);
+    toolbar_->setEditingEnabled(enabled);
+    edit_->setEnabled(enabled);
+}
+
+// While the add panel is open the views ignore the mouse.
+void MainView::setViewsEnabled(bool enabled) {
+    viewArea_->setInputEnabled(enabled);
+    scene_->setInputEnabled(enabled);
 }
 
 void MainView::runLayout() {
@@ -155,38 +221,18 @@ void MainView::runLayout() {
     input.ClientWidth = pixelsToTwips(width());
     input.ClientHeight = pixelsToTwips(height());
     input.OuterWidth = pixelsToTwips(frameGeometry().width());
-    input.HScrollHeight = pixelsToTwips(c_.DispSC->sizeHint().height());
+    input.HScrollHeight = pixelsToTwips(viewArea_->scrollBarHeight());
     input.State = layoutState_;
     const MainLayout l = ComputeMainLayout(input);
 
-    c_.Command15->setText(EnlargeButtonCaption(layoutState_, LayoutState::ThreeDEnlarged));
-    c_.Command30->setText(EnlargeButtonCaption(layoutState_, LayoutState::FrontEnlarged));
-    c_.Command31->setText(EnlargeButtonCaption(layoutState_, LayoutState::TopEnlarged));
+    viewArea_->place(l, layoutState_);
+    left_->placeHistoryButton(l.HistoryButtonTop);
+    scene_->place(l, layoutState_);
+    guide_->setGeometry(PixelRect(l.HELP_Frame));
 
-    Place(c_.Picture6, l.Picture6);
-    Place(c_.Picture5, l.Picture5);
-    Place(c_.DispSC, l.DispSC);
-    Place(c_.DispSCY, l.DispSCY);
-    Place(c_.DispSCZ, l.DispSCZ);
-    c_.DispSCY->setValue(c_.DispSCY->minimum());
-    c_.Rireki_btn->move(c_.Rireki_btn->x(), twipsToPixels(l.HistoryButtonTop));
-    c_.Command10->move(c_.Command10->x(), c_.Rireki_btn->geometry().bottom() + 9);
-    c_.xy->move(c_.xy->x(), c_.Command10->geometry().bottom() + 6);
-    Place(c_.Picture1, l.Picture1);
-    Place(c_.Controls3D, l.Controls3D);
-    Place(c_.Frame3, l.Frame3);
-    Place(c_.HELP_Frame, l.HELP_Frame);
-    views_.Layout = layoutState_;
-    panes_->takeSizes();
-    Place(c_.Command15, l.Command15);
-    Place(c_.Command30, l.Command30);
-    Place(c_.Command38, l.Command38);
-    Place(c_.Command31, l.Command31);
-    for (QWidget* button : {c_.Command15, c_.Command30, c_.Command38, c_.Command31})
-        button->raise();
-
-    applyZoom();
-    render3DView();
+    Refresh zoomed = zoomViews(false);
+    zoomed.Render3D = true;
+    apply(zoomed);
 }
 
 void MainView::toggleEnlarged(LayoutState pane) {
@@ -194,8 +240,21 @@ void MainView::toggleEnlarged(LayoutState pane) {
     runLayout();
 }
 
-void MainView::runSaveCommand() {
-    saveDrawingAs();
+// The pointer over the toolbar frame, the piece list or a view's background ends the enlarged
+// 3D view.
+void MainView::leaveEnlarged3D() {
+    if (layoutState_ == LayoutState::ThreeDEnlarged) toggleEnlarged(LayoutState::ThreeDEnlarged);
+}
+
+void MainView::backgroundHovered(const BackgroundMoveResult& result) {
+    if (result.LeaveEnlarged3D) leaveEnlarged3D();
+    guide_->msg_set(result.NavigationMessage);
+    if (result.NarrowPieceList) list_->setWide(false);
+}
+
+Refresh MainView::zoomViews(bool toSelection) {
+    const ZoomGridPanel* zoomGrid = left_->zoomGrid();
+    return viewArea_->zoom(zoomGrid->zoomPosition(), zoomGrid->gridText(), toSelection);
 }
 
 void MainView::returnToMenu() {
@@ -203,7 +262,7 @@ void MainView::returnToMenu() {
                           Prompter::Buttons::YesNo) != Prompter::Answer::Yes) {
         return;
     }
-    runSaveCommand();
+    saveDrawingAs();
     Document& doc = *doc_;
     // With ChosenFileName empty, the closing that follows does not offer to save again.
     doc.ChosenFileName.clear();
@@ -220,9 +279,9 @@ void MainView::showReleaseNotes() {
 }
 
 void MainView::closeEvent(QCloseEvent* event) {
-    if (!doc_->ChosenFileName.isEmpty()) runSaveCommand();
+    if (!doc_->ChosenFileName.isEmpty()) saveDrawingAs();
     doc_->ChosenFileName.clear();
-    shut3DView();
+    scene_->shutDevice();
     DeleteBackup(session_.AppFolder);
     QDialog::closeEvent(event);
 }
@@ -235,8 +294,8 @@ void MainView::resizeEvent(QResizeEvent* event) {
 void MainView::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        applyZoom();
-        showNavigationMessage(1);
+        apply(zoomViews(false));
+        guide_->msg_set(1);
     }
 }
 
@@ -248,32 +307,6 @@ void MainView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-// Filled in by the 3D view: starting and ending its device.
-void MainView::start3DView() {}
-void MainView::shut3DView() {}
-void MainView::pushUndoSnapshot() {
-    PushUndoSnapshot(*doc_);
-    showUndoDepth();
-}
-
-void MainView::showUndoDepth() {
-    c_.Label32->setText(QString::number(doc_->UndoDepth));
-    c_.Label32->repaint();
-}
-// Filled in by the 3D view: drawing the scene at the area's new size.
-void MainView::render3DView() {}
-void MainView::showNavigationMessage(int number) {
-    c_.HELP_Frame->msg_set(number);
-}
-// Filled in by the 3D view: rebuilding the scene from the pieces.
-void MainView::rebuildScene() {}
-
-// While the add panel is open the views ignore the mouse.
-void MainView::setViewsEnabled(bool enabled) {
-    for (QWidget* view : std::initializer_list<QWidget*>{c_.Picture5, c_.Picture6, c_.Picture1})
-        view->setEnabled(enabled);
 }
 
 }  // namespace kizamo

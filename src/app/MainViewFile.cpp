@@ -1,17 +1,14 @@
 // Main window: saving with its questions and dialog, reading a drawing, the load button and the
 // six-second backup.
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QSignalBlocker>
 #include <QTimer>
-#include <QToolButton>
 
+#include "app/LeftPanel.h"
 #include "app/MainView.h"
+#include "app/PieceListBox.h"
 #include "app/ProductInfo.h"
+#include "app/ScenePanel.h"
 #include "dialogs/DrawingChooser.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
@@ -32,8 +29,6 @@ constexpr int BackupIntervalMs = 6000;
 
 void MainView::connectFile() {
     chooseDrawing_ = [this] { return ChooseDrawing(this, session_, prompter_); };
-    connect(c_.save_btn, &QToolButton::clicked, this, &MainView::saveButton);
-    connect(c_.load_btn, &QToolButton::clicked, this, &MainView::loadButton);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(BackupIntervalMs);
@@ -71,7 +66,7 @@ void MainView::saveDrawingAs() {
         if (!IsInsideFolder(*path, session_.DrawingFolder))
             session_.DrawingFolder = QFileInfo(*path).absolutePath();
         doc.FileName = DrawingFileNameIn(*path, session_.DrawingFolder);
-        c_.Title->setText(doc.Title());
+        left_->setWorkTitle(doc.Title());
         writePhotos();
 
         const SaveError error = WriteDrawing(*path, doc);
@@ -119,20 +114,11 @@ bool MainView::readDrawing(Document& target) {
 // The piece list and the photos of the drawing just read.
 void MainView::showReadDrawing() {
     Document& doc = *doc_;
-    rebuildPieceList();
+    apply({.List = PieceListChange::Rebuild});
     for (int k = 0; k < 3; ++k) {
         photoFiles_[static_cast<size_t>(k)] = FindPhotoFile(session_.DrawingFolder, doc.Title(), k);
         doc.PhotoTaken[static_cast<size_t>(k)] = !photoFiles_[static_cast<size_t>(k)].isEmpty();
     }
-}
-
-void MainView::fillFromCatalogue() {
-    const QSignalBlocker block1(c_.Combo1);
-    const QSignalBlocker block2(c_.Combo2);
-    c_.Combo1->clear();
-    c_.Combo2->clear();
-    c_.List3->clear();
-    fillMaterialLists();
 }
 
 void MainView::loadButton() {
@@ -157,23 +143,22 @@ void MainView::loadButton() {
     }
     *doc_ = *loaded;
     showReadDrawing();
-    shut3DView();
+    // The 3D device rests until the new drawing is in place.
+    scene_->shutDevice();
     Document& doc = *doc_;
     if (doc.CatalogueCount == 0)
         LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
-    fillFromCatalogue();
-    c_.List1->setCurrentRow(0);
+    fillMaterialLists();
+    list_->setCurrentRow(0);
     setMaterialBoxes(doc.Pieces[static_cast<size_t>(doc.CurrentPiece)].MaterialIndex);
 
     setEditingEnabled(true);
     setWindowTitle(MainWindowCaption());
-    c_.Title->setText(doc.Title());
+    left_->setWorkTitle(doc.Title());
 
-    doc.UndoDepth = 0;
-    pushUndoSnapshot();
-    start3DView();
-    rebuildScene();
-    render3DView();
+    Refresh fresh = StartUndoHistory(doc);
+    fresh.Start3D = fresh.Rebuild3D = fresh.Render3D = true;
+    apply(fresh);
 }
 
 void MainView::backupTick() {

@@ -1,7 +1,7 @@
 // The program's message boxes, input boxes and save-file dialog, in Japanese, over Qt's dialogs.
 #pragma once
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 
 namespace kizamo {
 

@@ -1,7 +1,7 @@
 // Reads what the start menu needs for the whole run into the session.
 #pragma once
 
-#include "app/Session.h"
+#include "model/Session.h"
 
 namespace kizamo {
 

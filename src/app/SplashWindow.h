@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/Session.h"
+#include "model/Session.h"
 
 class QLabel;
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "app/MainViewRequest.h"
-#include "app/Prompter.h"
-#include "app/Session.h"
+#include "model/Prompter.h"
+#include "model/Session.h"
 
 namespace kizamo {
 

@@ -16,10 +16,10 @@
 #include "app/Bitmaps.h"
 #include "app/ProductInfo.h"
 #include "app/QtPrompter.h"
-#include "app/Session.h"
 #include "app/SplashWindow.h"
 #include "app/StartMenu.h"
 #include "model/DrawingListing.h"
+#include "model/Session.h"
 #include "model/Settings.h"
 
 using namespace kizamo;

@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "views/Canvas.h"
 
 namespace kizamo {

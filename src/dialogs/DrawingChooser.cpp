@@ -2,7 +2,6 @@
 #include "dialogs/DrawingChooser.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -18,12 +17,12 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "app/Prompter.h"
-#include "app/Session.h"
+#include "dialogs/DrawingFolder.h"
 #include "dialogs/ThumbnailButton.h"
 #include "dialogs/ThumbnailLayout.h"
+#include "model/Prompter.h"
+#include "model/Session.h"
 #include "model/Units.h"
 
 namespace kizamo {
@@ -214,16 +213,7 @@ bool DrawingChooser::eventFilter(QObject* watched, QEvent* event) {
 
 void DrawingChooser::refreshList() {
     file1_->clear();
-    // Drawings copied from other systems often end in ".DTF"; like photo names, the extension is
-    // matched in any letter case.
-    QStringList names =
-        QDir(folder_).entryList({QStringLiteral("*.dtf")}, QDir::Files, QDir::NoSort);
-    // Numbers in names count as numbers, so 棚9 comes before 棚10.
-    QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
-    file1_->addItems(names);
+    file1_->addItems(DrawingFileNames(folder_));
 }
 
 QString DrawingChooser::highlightedFile() const {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "dialogs/MaterialInput.h"
 #include "model/CatalogueEdits.h"
 #include "model/Settings.h"

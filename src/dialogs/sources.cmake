@@ -1,6 +1,7 @@
 # Files of dialogs: logic (no widgets) and windows.
 list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ColorRows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawingFolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MaterialInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ThumbnailLayout.cpp
 )

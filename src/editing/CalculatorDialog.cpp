@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/Prompter.h"
 #include "editing/Calculator.h"
+#include "model/Prompter.h"
 
 namespace kizamo {
 

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "app/ToolGlyphs.h"
 #include "editing/CalculatorDialog.h"
 #include "model/NumberFormat.h"

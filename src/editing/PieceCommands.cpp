@@ -1,4 +1,4 @@
-// Adding pieces, and changing the material, length and orientation of the selection.
+// Adding pieces, changing the material, length and orientation of the selection, and undo.
 #include "editing/PieceCommands.h"
 
 #include "model/NumberFormat.h"
@@ -6,10 +6,22 @@
 
 namespace kizamo {
 
-QString AddPiece(Document& doc, int materialIndex, double length) {
-    if (doc.PieceCount >= MaxPieces) return TooManyPiecesMessage;
+namespace {
+
+// After a length change the views, the scene and then the list show the new lengths.
+Refresh LengthChanged() {
+    Refresh r = RedrawAll();
+    r.UndoCounter = true;
+    r.List = PieceListChange::Rebuild;
+    return r;
+}
+
+}  // namespace
+
+CommandResult AddPiece(Document& doc, int materialIndex, double length) {
+    if (doc.PieceCount >= MaxPieces) return {{.HideMoveGhosts = true}, TooManyPiecesMessage};
     if (doc.CatalogueCount <= 0 || materialIndex < 0 || materialIndex >= doc.CatalogueCount)
-        return NoMaterialMessage;
+        return {{.HideMoveGhosts = true}, NoMaterialMessage};
 
     PushUndoSnapshot(doc);
     doc.ListEventsEnabled = false;
@@ -31,54 +43,87 @@ QString AddPiece(Document& doc, int materialIndex, double length) {
     piece.MaterialIndex = materialIndex;
     piece.Selected = true;
     piece.Removed = false;
-    return {};
+    doc.ListEventsEnabled = true;
+    return {{.HideMoveGhosts = true,
+             .UndoCounter = true,
+             .ResetDrag = true,
+             .Views = ViewsRedraw::Zoom,
+             .Start3D = n == 1,
+             .Rebuild3D = true,
+             .Render3D = true,
+             .List = PieceListChange::AppendLast,
+             .ListBeforeViews = true},
+            {}};
 }
 
-bool ApplyMaterialChoice(Document& doc, int materialIndex) {
-    bool changed = false;
+Refresh ApplyMaterialChoice(Document& doc, int materialIndex) {
+    if (doc.PieceCount == 0) return {};
     for (int n = 1; n <= doc.PieceCount; ++n) {
         WoodPiece& piece = doc.Pieces[static_cast<size_t>(n)];
-        if (piece.Selected && piece.MaterialIndex != materialIndex) {
-            piece.MaterialIndex = materialIndex;
-            changed = true;
-        }
+        if (piece.Selected) piece.MaterialIndex = materialIndex;
     }
-    return changed;
+    doc.ListEventsEnabled = true;
+    Refresh r = RedrawAll();
+    r.List = PieceListChange::Rebuild;
+    r.ListBeforeViews = true;
+    return r;
 }
 
-bool SyncCurrentMaterial(Document& doc, int materialIndex) {
-    if (doc.PieceCount == 0) return false;
+Refresh SyncCurrentMaterial(Document& doc, int materialIndex) {
+    if (doc.PieceCount == 0) return {};
     WoodPiece& piece = doc.Pieces[static_cast<size_t>(doc.CurrentPiece)];
-    if (piece.MaterialIndex == materialIndex) return false;
+    if (piece.MaterialIndex == materialIndex) return {};
     piece.MaterialIndex = materialIndex;
-    return true;
+    doc.ListEventsEnabled = true;
+    Refresh r = RedrawAll();
+    r.List = PieceListChange::RewriteCurrentLine;
+    r.ListBeforeViews = true;
+    return r;
 }
 
-void ApplyLengthText(Document& doc, const QString& text) {
+Refresh ApplyLengthText(Document& doc, const QString& text) {
     PushUndoSnapshot(doc);
     const double length = LeadingNumber(QStringLiteral("0") + text);
     for (int n = 1; n <= doc.PieceCount; ++n) {
         WoodPiece& piece = doc.Pieces[static_cast<size_t>(n)];
         if (piece.Selected) piece.Length = length;
     }
+    return LengthChanged();
 }
 
-QString StepLength(Document& doc, const QString& text, double step) {
+SteppedLength StepLength(Document& doc, const QString& text, double step) {
     const double shown = LeadingNumber(text) + step;
     PushUndoSnapshot(doc);
     for (int n = 1; n <= doc.PieceCount; ++n) {
         WoodPiece& piece = doc.Pieces[static_cast<size_t>(n)];
         if (piece.Selected && piece.Length + step > 0) piece.Length += step;
     }
-    return shown < 0 ? QStringLiteral("0") : PlainNumber(shown);
+    return {shown < 0 ? QStringLiteral("0") : PlainNumber(shown), LengthChanged()};
 }
 
-void RotatePiece(Document& doc) {
+Refresh RotatePiece(Document& doc) {
+    Refresh r = RedrawAll();
+    r.HideMoveGhosts = r.UndoCounter = r.ResetDrag = true;
     PushUndoSnapshot(doc);
-    if (doc.PieceCount == 0) return;
+    doc.ListEventsEnabled = true;
+    if (doc.PieceCount == 0) return r;
     WoodPiece& piece = doc.Pieces[static_cast<size_t>(doc.CurrentPiece)];
     const int o = piece.Orientation;
     piece.Orientation = o >= 1 && o < OrientationCount ? o + 1 : 1;
+    return r;
+}
+
+Refresh StepBackOneStep(Document& doc) {
+    if (!StepBack(doc)) return {.HideMoveGhosts = true};
+    Refresh r = LengthChanged();
+    r.HideMoveGhosts = r.ResetDrag = r.Restart3D = true;
+    return r;
+}
+
+Refresh StartUndoHistory(Document& doc) {
+    doc.UndoDepth = 0;
+    PushUndoSnapshot(doc);
+    return {.UndoCounter = true};
 }
 
 }  // namespace kizamo

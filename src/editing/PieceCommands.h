@@ -1,9 +1,11 @@
-// The model side of adding pieces and of the editing panel: material, length and rotation.
-// Each command changes only the document; the window redraws afterwards.
+// The model side of adding pieces, of the editing panel and of stepping back: material, length,
+// rotation and undo. Each command changes only the document and answers what the window has to
+// bring up to date.
 #pragma once
 
 #include <QString>
 
+#include "editing/Refresh.h"
 #include "model/Document.h"
 
 namespace kizamo {
@@ -13,27 +15,45 @@ inline const QString TooManyPiecesMessage =
 inline const QString NoMaterialMessage =
     QStringLiteral("材料が登録されていません。「材料の登録・変更」で材料を登録してください。");
 
+// A command that may be refused: then `refusal` says why and nothing but the move ghosts changed.
+struct CommandResult {
+    Refresh refresh;
+    QString refusal;
+};
+
 // Adds a piece of `materialIndex` and `length` after the last one: 50 mm left of and above the
 // piece before it, current and newly selected (the previous current piece is deselected, other
-// selected pieces stay selected). Takes an undo snapshot first. Returns the refusal message, or an
-// empty string when the piece was added.
-QString AddPiece(Document& doc, int materialIndex, double length);
+// selected pieces stay selected). Takes an undo snapshot first. Its line is appended to the piece
+// list, the views are zoomed afresh, and the first piece starts the 3D view.
+CommandResult AddPiece(Document& doc, int materialIndex, double length);
 
-// Gives `materialIndex` to every selected piece that has another; true when any piece changed.
-bool ApplyMaterialChoice(Document& doc, int materialIndex);
-// Gives `materialIndex` to the current piece; true when it changed.
-bool SyncCurrentMaterial(Document& doc, int materialIndex);
+// Gives `materialIndex` to every selected piece that has another. The list, the views and the
+// scene are rebuilt whether or not a piece changed; nothing at all while there are no pieces.
+Refresh ApplyMaterialChoice(Document& doc, int materialIndex);
+// Gives `materialIndex` to the current piece; asks for nothing when it already had it.
+Refresh SyncCurrentMaterial(Document& doc, int materialIndex);
 
 // The length typed into the editing panel: the leading number of "0" + text, so an empty box or a
 // leading minus sign reads as 0. Every selected piece gets it, after an undo snapshot.
-void ApplyLengthText(Document& doc, const QString& text);
+Refresh ApplyLengthText(Document& doc, const QString& text);
+
+struct SteppedLength {
+    QString text;  // the length box's new text
+    Refresh refresh;
+};
 
 // Steps every selected piece's length by `step` where the result stays above 0, after an undo
-// snapshot. Returns the new text of the length box: its old number plus `step`, "0" when negative.
-QString StepLength(Document& doc, const QString& text, double step);
+// snapshot. The box's new text is its old number plus `step`, "0" when negative.
+SteppedLength StepLength(Document& doc, const QString& text, double step);
 
 // Turns the current piece into its next orientation (1→2→…→6→1) about its minimum corner, after an
 // undo snapshot.
-void RotatePiece(Document& doc);
+Refresh RotatePiece(Document& doc);
+
+// "１段階戻る": restores the newest undo snapshot; only the move ghosts change when there is none.
+Refresh StepBackOneStep(Document& doc);
+
+// A drawing started, opened or loaded begins its undo history with one snapshot of itself.
+Refresh StartUndoHistory(Document& doc);
 
 }  // namespace kizamo

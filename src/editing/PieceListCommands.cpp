@@ -1,22 +1,42 @@
 // Piece list commands over the piece table.
 #include "editing/PieceListCommands.h"
 
-#include "editing/PieceCommands.h"
 #include "model/Undo.h"
 
 namespace kizamo {
 
-bool SelectOnlyPiece(Document& doc, int piece) {
-    if (piece < 1 || piece > doc.PieceCount || piece == doc.CurrentPiece) return false;
+namespace {
+
+// The toolbar's commands on the selection end with the drag state cleared and a full redraw.
+Refresh ToolbarRedraw() {
+    Refresh r = RedrawAll();
+    r.HideMoveGhosts = r.ResetDrag = true;
+    return r;
+}
+
+}  // namespace
+
+Refresh SelectPieceFromList(Document& doc, int line) {
+    const int piece = line + 1;
+    if (!doc.ListEventsEnabled || piece < 1 || piece > doc.PieceCount || piece == doc.CurrentPiece)
+        return {};
     doc.CurrentPiece = piece;
     for (int n = 1; n <= doc.PieceCount; ++n)
         doc.Pieces[static_cast<size_t>(n)].Selected = n == piece;
-    return true;
+    return RedrawAll();
 }
 
-QString CopyPieceInPlace(Document& doc) {
-    if (doc.PieceCount >= MaxPieces) return TooManyPiecesMessage;
-    if (doc.CurrentPiece < 1) return {};
+Refresh SetPieceVisible(Document& doc, int line, bool visible) {
+    if (!doc.ListEventsEnabled || line < 0 || line >= doc.PieceCount) return {};
+    WoodPiece& piece = doc.Pieces[static_cast<size_t>(line + 1)];
+    if (piece.Visible == visible) return {};
+    piece.Visible = visible;
+    return {.Views = ViewsRedraw::CurrentPiece, .Rebuild3D = true, .Render3D = true};
+}
+
+CommandResult CopyPieceInPlace(Document& doc) {
+    if (doc.PieceCount >= MaxPieces) return {{.HideMoveGhosts = true}, TooManyPiecesMessage};
+    if (doc.CurrentPiece < 1) return {{.HideMoveGhosts = true}, {}};
     PushUndoSnapshot(doc);
     const int source = doc.CurrentPiece;
     doc.ListEventsEnabled = false;
@@ -38,10 +58,16 @@ QString CopyPieceInPlace(Document& doc) {
     copy.Selected = true;
     copy.Removed = false;
     doc.ListEventsEnabled = true;
-    return {};
+
+    Refresh r = ToolbarRedraw();
+    r.UndoCounter = true;
+    r.List = PieceListChange::AppendLast;
+    r.ListLengths = LengthField::Plain;
+    r.ListBeforeViews = true;
+    return {r, {}};
 }
 
-void DeleteSelectedPieces(Document& doc) {
+Refresh DeleteSelectedPieces(Document& doc) {
     PushUndoSnapshot(doc);
     int kept = 0;
     for (int n = 1; n <= doc.PieceCount; ++n) {
@@ -51,10 +77,18 @@ void DeleteSelectedPieces(Document& doc) {
     doc.PieceCount = kept;
     doc.CurrentPiece = kept;
     if (kept > 0) doc.Pieces[static_cast<size_t>(kept)].Selected = true;
+
+    Refresh r = ToolbarRedraw();
+    r.UndoCounter = r.Restart3D = true;
+    r.List = PieceListChange::Rebuild;
+    r.ListLengths = LengthField::Plain;
+    r.ListBeforeViews = true;
+    return r;
 }
 
-void SelectAllPieces(Document& doc) {
+Refresh SelectAllPieces(Document& doc) {
     for (int n = 1; n <= doc.PieceCount; ++n) doc.Pieces[static_cast<size_t>(n)].Selected = true;
+    return ToolbarRedraw();
 }
 
 }  // namespace kizamo

@@ -1,25 +1,31 @@
 // The model side of the piece list: choosing a piece, hiding it, copying it in place, deleting
-// the selection and selecting everything.
+// the selection and selecting everything. Lines are numbered from 0 for piece 1.
 #pragma once
 
 #include <QString>
 
+#include "editing/PieceCommands.h"
 #include "model/Document.h"
 
 namespace kizamo {
 
-// Makes piece `piece` current and the only selected one; false when it already was current.
-bool SelectOnlyPiece(Document& doc, int piece);
+// A click on `line`: its piece becomes current and the only selected one. Nothing while the list
+// is being rebuilt or when the piece already is the current one.
+Refresh SelectPieceFromList(Document& doc, int line);
+
+// The check mark of `line` shows or hides its piece. Rewriting a line's text also reports its
+// check mark; only a mark that differs from the piece counts.
+Refresh SetPieceVisible(Document& doc, int line, bool visible);
 
 // Copies the current piece onto its own place as a new last piece, which becomes current and the
 // only newly selected piece (the source gives up its selection). Takes an undo snapshot first.
-// Returns the refusal message, or an empty string when the copy was made.
-QString CopyPieceInPlace(Document& doc);
+// Without a current piece nothing is copied and the command asks for nothing but the ghosts.
+CommandResult CopyPieceInPlace(Document& doc);
 
 // Removes every selected piece, the others closing up in their order, after an undo snapshot.
 // The last remaining piece becomes current and selected; an emptied table has no current piece.
-void DeleteSelectedPieces(Document& doc);
+Refresh DeleteSelectedPieces(Document& doc);
 
-void SelectAllPieces(Document& doc);
+Refresh SelectAllPieces(Document& doc);
 
 }  // namespace kizamo

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "model/Document.h"
 #include "output/DimensionEditing.h"
 

@@ -6,7 +6,7 @@
 #include <Qt>
 #include <optional>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "model/Document.h"
 #include "output/DimensionDrawing.h"
 #include "output/DimensionLayout.h"

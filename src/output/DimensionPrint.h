@@ -4,7 +4,7 @@
 
 #include <QDateTime>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "model/Document.h"
 #include "output/DimensionLayout.h"
 #include "views/Canvas.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 
 namespace kizamo {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "model/PieceExtents.h"
 #include "scene3d/OverlapCheck.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 #include "scene3d/OverlapCheck.h"
 
 namespace kizamo {

@@ -94,21 +94,24 @@ bool CatchEnd(ViewContext& views, ViewKind kind, int dragged, double px, double 
                 g.Snapped = true;
                 const auto hosei = [&](double v) { return static_cast<float>(grid_hosei(s, v)); };
                 switch (s.DragZone) {
-                    case 1:
+                    case DragZone::RightEnd:
                         g.Width = hosei(c.h - d.StartX);
                         g.Left = hosei(d.StartX);
                         break;
-                    case 2:
+                    case DragZone::LeftEnd:
                         g.Left = hosei(c.h);
                         g.Width = hosei(d.StartLength + (d.StartX - c.h));
                         break;
-                    case 3:
+                    case DragZone::LowerEnd:
                         g.Top = hosei(startV);
                         g.Height = hosei(c.v - startV);
                         break;
-                    case 4:
+                    case DragZone::UpperEnd:
                         g.Top = hosei(c.v);
                         g.Height = hosei(d.StartLength + startV - c.v);
+                        break;
+                    case DragZone::None:
+                    case DragZone::Middle:
                         break;
                 }
                 return true;

@@ -28,7 +28,7 @@ bool CatchMove(ViewContext& views, ViewKind kind, int dragged, double L, double 
                double H, int tolerance);
 
 // A stretch of `dragged` whose moved end is at the pointer (px, pv). Marks in green; the first
-// catching corner sets the GhostRect fields of the dragged end's zone (DragZone 1..4) from the
+// catching corner sets the GhostRect fields of the dragged end's zone (an end DragZone) from the
 // start values of the press and hides the piece's image in this view. Returns whether it caught.
 bool CatchEnd(ViewContext& views, ViewKind kind, int dragged, double px, double pv, int tolerance);
 

@@ -8,6 +8,10 @@
 
 namespace kizamo {
 
+// The zone of the current piece's image that the last hover found: the end a drag stretches, or
+// the middle, which moves the piece. It outlives the drag until a toolbar command resets it.
+enum class DragZone { None = 0, RightEnd = 1, LeftEnd = 2, LowerEnd = 3, UpperEnd = 4, Middle = 5 };
+
 constexpr CanvasColour GhostFreeColour = CanvasRgb(221, 243, 163);    // pale green
 constexpr CanvasColour GhostCaughtColour = CanvasRgb(255, 192, 192);  // pink
 

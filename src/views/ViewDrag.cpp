@@ -120,19 +120,19 @@ void stretch(ViewContext& views, ViewKind kind, double x, double y) {
     const auto hosei = [&](double v) { return grid_hosei(s, v); };
     double newStart = 0, N = 0;
     switch (s.DragZone) {
-        case 1:
+        case DragZone::RightEnd:
             newStart = d.StartX;
             N = d.StartLength - (d.PressX - hosei(x));
             break;
-        case 3:
+        case DragZone::LowerEnd:
             newStart = startV;
             N = d.StartLength - (d.PressY - hosei(y));
             break;
-        case 2:
+        case DragZone::LeftEnd:
             newStart = d.StartX + (x - d.PressX);
             N = hosei(d.StartLength - (newStart - d.StartX));
             break;
-        case 4:
+        case DragZone::UpperEnd:
             newStart = startV + (y - d.PressY);
             N = hosei(d.StartLength - (newStart - startV));
             break;
@@ -214,35 +214,39 @@ HoverResult HoverPiece(ViewContext& views, ViewKind kind, int piece, double xTwi
     const double y = toMm(s, kind, yTwips);
     const ViewBox image = imageBox(views, kind, piece);
     const int zoom = zoomOf(s, kind);
-    int zone = 5;
+    DragZone zone = DragZone::Middle;
     switch (stretchOf(kind, p->Orientation)) {
         case Stretch::MoveOnly:
-            s.DragZone = 5;
-            return {5, DragCursor::Move, std::nullopt};
+            s.DragZone = DragZone::Middle;
+            return {DragZone::Middle, DragCursor::Move, std::nullopt};
         case Stretch::AlongX: {
             // The right end is tested first, so on a very short piece it wins.
             const int end = EndZone(image.Width, zoom);
-            zone = x > image.Width - end ? 1 : x < end ? 2 : 5;
+            zone = x > image.Width - end ? DragZone::RightEnd
+                   : x < end             ? DragZone::LeftEnd
+                                         : DragZone::Middle;
             break;
         }
         case Stretch::AlongV: {
             const int end = EndZone(image.Height, zoom);
-            zone = y > image.Height - end ? 3 : y < end ? 4 : 5;
+            zone = y > image.Height - end ? DragZone::LowerEnd
+                   : y < end              ? DragZone::UpperEnd
+                                          : DragZone::Middle;
             break;
         }
     }
     s.DragZone = zone;
     switch (zone) {
-        case 1:
-            return {1, DragCursor::Right, QStringLiteral("ここは右->")};
-        case 2:
-            return {2, DragCursor::Left, QStringLiteral("ここは左<-")};
-        case 3:
-            return {3, DragCursor::Down, QStringLiteral("ここは↓")};
-        case 4:
-            return {4, DragCursor::Up, QStringLiteral("ここは↑")};
+        case DragZone::RightEnd:
+            return {zone, DragCursor::Right, QStringLiteral("ここは右->")};
+        case DragZone::LeftEnd:
+            return {zone, DragCursor::Left, QStringLiteral("ここは左<-")};
+        case DragZone::LowerEnd:
+            return {zone, DragCursor::Down, QStringLiteral("ここは↓")};
+        case DragZone::UpperEnd:
+            return {zone, DragCursor::Up, QStringLiteral("ここは↑")};
         default:
-            return {5, DragCursor::Move, QStringLiteral("ここは移動")};
+            return {DragZone::Middle, DragCursor::Move, QStringLiteral("ここは移動")};
     }
 }
 
@@ -260,9 +264,13 @@ PressResult PressPiece(ViewContext& views, ViewKind kind, int piece, DragButton 
         x = IntPart(x);
         y = IntPart(y);
     }
+    PressResult result;
     // The top view keeps a step back for any button, the front view only for the left one.
-    if (top || button == DragButton::Left) PushUndoSnapshot(doc);
-    if (button != DragButton::Left) return {};
+    if (top || button == DragButton::Left) {
+        PushUndoSnapshot(doc);
+        result.refresh.UndoCounter = true;
+    }
+    if (button != DragButton::Left) return result;
 
     DragState& d = s.Drag;
     d.PressX = CInt16(x);
@@ -277,7 +285,6 @@ PressResult PressPiece(ViewContext& views, ViewKind kind, int piece, DragButton 
     o.GhostRect.Left = static_cast<float>(grid_hosei(s, image.Left));
 
     s.pane(kind).Image.Shown = false;
-    PressResult result;
     o.MoveLabelShown = top;
     if (top) result.coordinateText = coordinateText(x, y);
 
@@ -304,11 +311,11 @@ StepResult DragStep(ViewContext& views, ViewKind kind, double xTwips, double yTw
     const double x = toMm(s, kind, xTwips);
     const double y = toMm(s, kind, yTwips);
 
-    if (s.DragZone == 5) {
+    if (s.DragZone == DragZone::Middle) {
         moveStep(views, kind, c, x, y, shift && !ctrl);
         return {true, std::nullopt};
     }
-    if (s.DragZone < 1 || s.DragZone > 4 || stretchOf(kind, p->Orientation) == Stretch::MoveOnly)
+    if (s.DragZone == DragZone::None || stretchOf(kind, p->Orientation) == Stretch::MoveOnly)
         return {};
 
     const ViewBox image = imageBox(views, kind, c);
@@ -328,7 +335,9 @@ StepResult DragStep(ViewContext& views, ViewKind kind, double xTwips, double yTw
 ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragButton button) {
     Document& doc = views.doc;
     ViewState& s = views.state;
-    ReleaseResult result;
+    ReleaseResult result{.refresh = RedrawAll()};
+    Refresh& refresh = result.refresh;
+    refresh.ListBeforeViews = true;
     WoodPiece* p = PieceAt(doc, piece);
     DragOverlays& o = s.dragOverlays(kind);
     const GhostRectangle& g = o.GhostRect;
@@ -341,9 +350,12 @@ ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragBut
             doc.CurrentPiece = piece;
         }
         if (button == DragButton::Left) {
-            if (!top) PushUndoSnapshot(doc);
+            if (!top) {
+                PushUndoSnapshot(doc);
+                refresh.UndoCounter = true;
+            }
             // A move is committed where its ghost shows it.
-            if (s.DragZone == 5) {
+            if (s.DragZone == DragZone::Middle) {
                 p->PosX = grid_hosei(s, g.Left);
                 (top ? p->PosZ : p->PosY) = grid_hosei(s, g.Top);
             }
@@ -351,12 +363,12 @@ ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragBut
             s.pane(kind).Image.Shown = true;
             o.LengthLabelShown = false;
             o.MoveLabelShown = false;
-            result.rebuildPieceList = true;
+            refresh.List = PieceListChange::Rebuild;
         } else if (button == DragButton::Right && !top) {
             result.restoreDefaultCursor = true;
             p->Visible = true;
             s.Front.Image.Shown = true;
-            result.rebuildPieceList = true;
+            refresh.List = PieceListChange::Rebuild;
         }
     }
     s.setGhostShown(ViewKind::Front, false);

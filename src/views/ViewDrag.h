@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "editing/Refresh.h"
 #include "views/ViewRedraw.h"
 
 namespace kizamo {
@@ -19,7 +20,7 @@ enum class DragCursor { None, Move, Right, Left, Down, Up };
 enum class DragButton { Left, Right, Other };
 
 struct HoverResult {
-    int zone = 0;                           // the DragZone chosen; 0 when none was
+    DragZone zone = DragZone::None;         // the DragZone chosen; None when none was
     DragCursor cursor = DragCursor::None;   // None: leave the image's cursor as it is
     std::optional<QString> coordinateText;  // for the label `xy`; empty keeps its text
 };
@@ -32,6 +33,7 @@ HoverResult HoverPiece(ViewContext& views, ViewKind kind, int piece, double xTwi
 
 struct PressResult {
     std::optional<QString> coordinateText;
+    Refresh refresh;  // the undo counter, when the press took a snapshot
 };
 
 // A button goes down on the image of `piece`. Takes the undo snapshot (top view: any button;
@@ -45,9 +47,10 @@ struct StepResult {
     std::optional<QString> coordinateText;
 };
 
-// The pointer moves with the left button held: a move step while DragZone is 5, a stretch step of
-// the current piece while it is 1..4. A stretch changes Length and one coordinate at once; a move
-// only moves the ghost. Markers of the corner search are drawn into the view's raster.
+// The pointer moves with the left button held: a move step while DragZone is the middle, a
+// stretch step of the current piece while it is an end. A stretch changes Length and one coordinate
+// at once; a move only moves the ghost. Markers of the corner search are drawn into the view's
+// raster.
 StepResult DragStep(ViewContext& views, ViewKind kind, double xTwips, double yTwips, bool shift,
                     bool ctrl);
 
@@ -58,15 +61,13 @@ void grid_support_F(ViewContext& views, double x, double y);
 
 struct ReleaseResult {
     bool restoreDefaultCursor = false;  // the image's cursor goes back to its default
-    bool rebuildPieceList = false;
-    // Always: the full redraw (RedrawViews) and then the 3D scene rebuilt and rendered.
-    bool redrawViews = true;
-    bool rebuildScene = true;
+    // Always the full redraw and the 3D scene rebuilt and rendered; the piece list, when the
+    // release rebuilds it, comes first.
+    Refresh refresh;
 };
 
 // The button goes up over the image of `piece`: a move is committed from the ghost, the piece is
-// shown again and the ghosts are hidden. The window then does what the result says, in the order
-// piece list, RedrawViews, 3D scene.
+// shown again and the ghosts are hidden.
 ReleaseResult ReleasePiece(ViewContext& views, ViewKind kind, int piece, DragButton button);
 
 }  // namespace kizamo

@@ -23,6 +23,7 @@ struct ViewGuides {
     QString LabelText;
     double LabelX = 0, LabelV = 0;
     bool LabelShown = false;
+    bool operator==(const ViewGuides&) const = default;
 };
 
 struct GuideLines {
@@ -35,6 +36,7 @@ struct SizeLabel {
     QString Text;
     double X = 0, Top = 0;
     bool CentredOnX = false;
+    bool operator==(const SizeLabel&) const = default;
 };
 
 // ScaleX_LINE / ScaleY_LINE with ScaleX_Lbl / ScaleY_Lbl in the front view, ScaleZ_LINE with
@@ -43,6 +45,7 @@ struct OverallSizeMarks {
     bool Shown = false;
     std::array<OverlayLine, 3> ScaleX_LINE{}, ScaleY_LINE{}, ScaleZ_LINE{};
     SizeLabel ScaleX_Lbl, ScaleY_Lbl, ScaleZ_Lbl;
+    bool operator==(const OverallSizeMarks&) const = default;
 };
 
 }  // namespace kizamo

@@ -95,11 +95,11 @@ ViewKeyResult ViewKeyDown(ViewContext& views, ViewKind kind, int key, int shift)
     return result;
 }
 
-bool MoveByCalculatedDistance(ViewContext& views, const MoveDistanceRequest& request,
-                              double calcResult) {
-    if (!(calcResult > 0)) return false;
+Refresh MoveByCalculatedDistance(ViewContext& views, const MoveDistanceRequest& request,
+                                 double calcResult) {
+    if (!(calcResult > 0)) return {};
     moveSelected(views, request.View, request.Key, std::nearbyint(calcResult));
-    return true;
+    return {.Rebuild3D = true, .Render3D = true};
 }
 
 BackgroundMoveResult ViewBackgroundMove(ViewContext& views, ViewKind kind, double x, double v,
@@ -126,7 +126,6 @@ BackgroundMoveResult ViewBackgroundMove(ViewContext& views, ViewKind kind, doubl
         g.LabelText = FormatDigits(std::fabs(gx - x), u"X= ####  ") + QStringLiteral("Y=") +
                       FormatDigits(std::fabs(gv - v), u"####");
         g.LabelShown = true;
-        result.GuidesMoved = true;
     }
     return result;
 }

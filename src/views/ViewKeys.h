@@ -7,6 +7,7 @@
 #include <Qt>
 #include <optional>
 
+#include "editing/Refresh.h"
 #include "views/ViewRedraw.h"
 
 namespace kizamo {
@@ -36,10 +37,10 @@ struct ViewKeyResult {
 ViewKeyResult ViewKeyDown(ViewContext& views, ViewKind kind, int key, int shift);
 
 // Moves every selected piece by the calculator's result, rounded half to even, in the direction
-// of the request's key. True when it moved them and the 3D scene is due to be rebuilt; a result
-// of 0 or less (cancelled) changes nothing.
-bool MoveByCalculatedDistance(ViewContext& views, const MoveDistanceRequest& request,
-                              double calcResult);
+// of the request's key, and asks for the 3D scene to be rebuilt; a result of 0 or less
+// (cancelled) changes nothing.
+Refresh MoveByCalculatedDistance(ViewContext& views, const MoveDistanceRequest& request,
+                                 double calcResult);
 
 // What the window does when the pointer moves over a view's background.
 struct BackgroundMoveResult {
@@ -48,7 +49,6 @@ struct BackgroundMoveResult {
     bool TakeFocus = false;              // give this view the keyboard focus
     int NavigationMessage = 0;           // 4 top view, 3 front view
     bool NarrowPieceList = true;         // the piece list back to 1875 twips
-    bool GuidesMoved = false;            // the measuring cross moved; the overlays need showing
 };
 
 // The pointer at (x, v) mm of a view (X and Y in the front view, X and Z in the top view) with

@@ -52,7 +52,7 @@ void drawOutline(ViewContext& views, const WoodPiece& p, const PieceExtents& e) 
     if (p.Selected) {
         // Once a drag has chosen a zone the selection goes unframed until a toolbar command
         // resets DragZone.
-        if (s.DragZone != 0) return;
+        if (s.DragZone != DragZone::None) return;
         views.top.rectangle(at(ViewKind::Top, p.PosX, p.PosZ),
                             at(ViewKind::Top, p.PosX + e.TopWidth, p.PosZ + e.TopHeight), colour,
                             false);

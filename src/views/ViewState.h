@@ -5,8 +5,8 @@
 #include <QString>
 #include <array>
 
-#include "app/MainLayout.h"
 #include "views/DragState.h"
+#include "views/LayoutState.h"
 #include "views/ViewIndicators.h"
 
 namespace kizamo {
@@ -70,7 +70,7 @@ struct ViewState {
     double ViewCentreX = 0, ViewCentreY = 0, ViewCentreZ = 0;
 
     bool ScrollRedrawEnabled = false;  // scroll-bar events redraw only once the window is open
-    int DragZone = 0;  // 0 none, 1 right end, 2 left end, 3 lower end, 4 upper end, 5 middle
+    kizamo::DragZone DragZone = kizamo::DragZone::None;
     bool TopMoveGhostShown = false;  // the top view's move ghost
     DragState Drag;                  // the drag of the current piece in either view
     LayoutState Layout = LayoutState::Standard;

@@ -9,14 +9,16 @@
 #include "model/Settings.h"
 #include "model/Units.h"
 #include "views/IndicatorLayer.h"
+#include "views/QtColour.h"
 #include "views/ViewGeometry.h"
 
 namespace kizamo {
 namespace {
 
-QColor colourOf(CanvasColour c) {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+// The length label: black on pale yellow, as a tool tip.
+constexpr CanvasColour LengthNoteColour = CanvasRgb(255, 255, 225);
+constexpr CanvasColour FrontGhostBorder = CanvasRgb(0, 0, 128);  // navy
+constexpr CanvasColour TopGhostBorder = CanvasBlack;
 
 QImage readPicture(const QString& path) {
     QImage picture(path);
@@ -125,14 +127,15 @@ void GrainImage::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button(), event->modifiers(), twipsOf(event));
 }
 
-GhostShape::GhostShape(QColor border, QWidget* parent) : QWidget(parent), border_(border) {
+GhostShape::GhostShape(CanvasColour border, QWidget* parent)
+    : QWidget(parent), border_(ToQColor(border)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
-void GhostShape::setFill(QColor fill) {
-    if (fill == fill_) return;
-    fill_ = fill;
+void GhostShape::setFill(CanvasColour fill) {
+    if (ToQColor(fill) == fill_) return;
+    fill_ = ToQColor(fill);
     update();
 }
 
@@ -172,19 +175,19 @@ ViewWidget::ViewWidget(ViewKind kind, QWidget* parent) : QWidget(parent), kind_(
     connect(image_, &GrainImage::released, this, &ViewWidget::pieceReleased);
 
     const bool front = kind == ViewKind::Front;
-    ghost_ = new GhostShape(front ? QColor(0, 0, 128) : QColor(Qt::black), this);
+    ghost_ = new GhostShape(front ? FrontGhostBorder : TopGhostBorder, this);
     ghost_->setObjectName(front ? QStringLiteral("WRK_SHP_Y") : QStringLiteral("WRK_SHP"));
     moveLabel_ =
         overlayLabel(front ? QStringLiteral("Ido_lbl_F") : QStringLiteral("Ido_lbl_T"), this);
     QPalette white = moveLabel_->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
+    white.setColor(QPalette::WindowText, ToQColor(CanvasWhite));
     moveLabel_->setPalette(white);
     lengthLabel_ =
         overlayLabel(front ? QStringLiteral("LBL_LEN") : QStringLiteral("LBL_LEN_T"), this);
     lengthLabel_->setAutoFillBackground(true);
     QPalette note = lengthLabel_->palette();
-    note.setColor(QPalette::Window, QColor(255, 255, 225));
-    note.setColor(QPalette::WindowText, Qt::black);
+    note.setColor(QPalette::Window, ToQColor(LengthNoteColour));
+    note.setColor(QPalette::WindowText, ToQColor(CanvasBlack));
     lengthLabel_->setPalette(note);
 
     indicators_ = new IndicatorLayer(kind, this);
@@ -197,7 +200,7 @@ ViewWidget::ViewWidget(ViewKind kind, QWidget* parent) : QWidget(parent), kind_(
     font.setBold(true);
     title_->setFont(font);
     QPalette palette = title_->palette();
-    palette.setColor(QPalette::WindowText, colourOf(TitleColour));
+    palette.setColor(QPalette::WindowText, ToQColor(TitleColour));
     title_->setPalette(palette);
     title_->setAttribute(Qt::WA_TransparentForMouseEvents);
     title_->adjustSize();
@@ -214,7 +217,7 @@ void ViewWidget::fitRaster() {
         raster_ = QImage();
         return;
     }
-    resized.fill(colourOf(ViewBackground));
+    resized.fill(ToQColor(ViewBackground));
     if (!raster_.isNull()) QPainter(&resized).drawImage(0, 0, raster_);
     raster_ = resized;
 }
@@ -275,7 +278,7 @@ void ViewWidget::showDragOverlays(const ViewState& state) {
         const QPoint a = pixelAt(g.Left, g.Top);
         const QPoint b = pixelAt(double(g.Left) + g.Width, double(g.Top) + g.Height);
         ghost_->setGeometry(QRect(a, b).normalized());
-        ghost_->setFill(colourOf(drag.GhostColour));
+        ghost_->setFill(drag.GhostColour);
         ghost_->show();
         ghost_->raise();
     } else {
@@ -315,7 +318,7 @@ void ViewWidget::restoreDefaultCursor() {
 void ViewWidget::paintEvent(QPaintEvent* event) {
     canvas_.finish();
     QPainter painter(this);
-    if (raster_.size() != size()) painter.fillRect(event->rect(), colourOf(ViewBackground));
+    if (raster_.size() != size()) painter.fillRect(event->rect(), ToQColor(ViewBackground));
     painter.drawImage(event->rect().topLeft(), raster_, event->rect());
 }
 

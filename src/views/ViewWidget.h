@@ -72,8 +72,8 @@ private:
 class GhostShape : public QWidget {
     Q_OBJECT
 public:
-    GhostShape(QColor border, QWidget* parent);
-    void setFill(QColor fill);
+    GhostShape(CanvasColour border, QWidget* parent);
+    void setFill(CanvasColour fill);
     QColor fill() const { return fill_; }
     QColor border() const { return border_; }
 

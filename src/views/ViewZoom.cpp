@@ -56,14 +56,14 @@ void SetInitialScrollRanges(ViewState& state) {
     state.DispSCY = {0, CInt16(state.Front.HeightTwips / 2), 0};
 }
 
-bool ApplyZoom(ViewContext& views, bool toSelection) {
+Refresh ApplyZoom(ViewContext& views, bool toSelection) {
     Document& doc = views.doc;
     ViewState& s = views.state;
     const PieceBounds b = BoundsOfPieces(doc);
 
     s.Zoom = ZoomTable[static_cast<size_t>(std::clamp(s.ZoomPosition, 0, 10))];
     s.GridSize = GridSizeFromText(s.GridText);
-    if (s.GridSize < 10) return false;
+    if (s.GridSize < 10) return {};
 
     s.ScrollRedrawEnabled = false;
     s.TopMoveGhostShown = false;
@@ -102,7 +102,7 @@ bool ApplyZoom(ViewContext& views, bool toSelection) {
     DrawGrid(views);
     s.ScrollRedrawEnabled = true;
     RedrawViews(views);
-    return true;
+    return {.Rebuild3D = true, .Render3D = true};
 }
 
 bool OnViewScroll(ViewContext& views, ViewScrollBar bar, int value) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "editing/Refresh.h"
 #include "views/ViewRedraw.h"
 
 namespace kizamo {
@@ -19,10 +20,10 @@ void SetInitialScrollRanges(ViewState& state);
 
 // Takes the zoom from ZoomPosition and the grid size from GridText, rescales both views, sets the
 // scroll ranges from the pieces' bounds and scrolls the views onto the view centre (onto the
-// current piece first when `toSelection`, the button "選択位置へ"), then redraws. Returns true
-// when it got that far and the 3D scene is due to be rebuilt and rendered; false when a grid size
-// below 10 stopped it before anything changed on the screen.
-bool ApplyZoom(ViewContext& views, bool toSelection);
+// current piece first when `toSelection`, the button "選択位置へ"), then redraws and asks for the
+// 3D scene to be rebuilt and rendered. A grid size below 10 stops it before anything changed on
+// the screen; then it asks for nothing.
+Refresh ApplyZoom(ViewContext& views, bool toSelection);
 
 enum class ViewScrollBar { DispSC, DispSCY, DispSCZ };
 

@@ -1,6 +1,7 @@
 # Files of views: logic (no widgets) and windows.
 list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CornerCatch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IndicatorDrawing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ViewDrag.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OverallSizes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingCanvas.cpp

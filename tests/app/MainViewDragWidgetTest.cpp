@@ -4,41 +4,30 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
-#include "app/MainView.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFiles.h"
+#include "support/MainWindowHarness.h"
 #include "views/ViewWidget.h"
 
 using namespace kizamo;
 
 namespace {
 
-class DragWidgetTest : public ::testing::Test {
+class DragWidgetTest : public test::MainWindowHarness {
 protected:
     void SetUp() override {
-        session.AppFolder = dir.path();
-        test::WriteCp932Lines(dir.filePath("Zairyo.dat"), {"\"2×4\",0,39,89,1880,0"});
-        view = std::make_unique<MainView>(
-            session, prompter, MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
-        view->resize(1400, 900);
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        QTest::mouseClick(view->findChild<QToolButton*>("Command26"), Qt::LeftButton);
-        auto* text1 = view->findChild<QLineEdit*>("Text1");
-        text1->setText("600");
-        QTest::keyClick(text1, Qt::Key_Return);
-        top = view->findChild<QWidget*>("Picture5");
+        MainWindowHarness::SetUp();
+        writeCatalogue({"\"2×4\",0,39,89,1880,0"});
+        open();
+        ASSERT_NO_FATAL_FAILURE(show(QSize(1400, 900)));
+        addPiece("600");
+        top = get("Picture5");
         image = top->findChild<GrainImage*>();
         ASSERT_TRUE(image && image->isVisible());
     }
-    WoodPiece& piece() { return view->document().Pieces[1]; }
-    QString coordinateLabel() { return view->findChild<QLabel*>("xy")->text(); }
+    WoodPiece& piece() { return doc().Pieces[1]; }
+    QString coordinateLabel() { return get<QLabel>("xy")->text(); }
 
     // Presses at `from` on the top view's piece image, moves by `by` pixels and releases.
     void drag(QPoint from, QPoint by) {
@@ -49,10 +38,6 @@ protected:
         QTest::mouseRelease(image, Qt::LeftButton, {}, from + by);
     }
 
-    QTemporaryDir dir;
-    Session session;
-    ScriptedPrompter prompter;
-    std::unique_ptr<MainView> view;
     QWidget* top = nullptr;
     GrainImage* image = nullptr;
 };
@@ -68,7 +53,7 @@ TEST_F(DragWidgetTest, TheZoneUnderThePointerIsNamed) {
 }
 
 TEST_F(DragWidgetTest, AMoveLandsOnTheGridWhenSnappingIsOn) {
-    view->findChild<QCheckBox*>("Grid_Check")->setChecked(true);
+    get<QCheckBox>("Grid_Check")->setChecked(true);
     const double startZ = piece().PosZ;
     drag(QPoint(image->width() / 2, image->height() / 2), QPoint(81, 0));  // about 152 mm
     EXPECT_EQ(piece().PosX, 900);  // 750 + 151.875 = 901.875, down to the 50 mm grid
@@ -99,9 +84,9 @@ TEST_F(DragWidgetTest, ArrowKeysMoveTheSelectedPieceByOneMillimetre) {
 
 TEST_F(DragWidgetTest, ABackgroundClickZoomsIn) {
     QTest::mouseClick(top, Qt::LeftButton, {}, QPoint(top->width() - 10, top->height() - 10));
-    EXPECT_EQ(view->findChild<QScrollBar*>("size")->value(), 4);
+    EXPECT_EQ(get<QScrollBar>("size")->value(), 4);
     QTest::mouseClick(top, Qt::RightButton, {}, QPoint(top->width() - 10, top->height() - 10));
-    EXPECT_EQ(view->findChild<QScrollBar*>("size")->value(), 3);
+    EXPECT_EQ(get<QScrollBar>("size")->value(), 3);
 }
 
 }  // namespace

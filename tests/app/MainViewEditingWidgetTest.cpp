@@ -9,66 +9,25 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/MainView.h"
 #include "editing/PieceCommands.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFiles.h"
+#include "support/MainWindowHarness.h"
 
 using namespace kizamo;
 
 namespace {
 
-class EditingWidgetTest : public ::testing::Test {
+class EditingWidgetTest : public test::MainWindowHarness {
 protected:
     void SetUp() override {
-        session.AppFolder = dir.path();
-        session.DrawingFolder = dir.filePath("DATA");
-        test::WriteCp932Lines(
-            dir.filePath("Zairyo.dat"),
-            {"\"1×4\",0,19,89,1880,0", "\"2×4\",1,39,89,1880,0", "\"2×6\",2,39,129,3650,980"});
-        view = std::make_unique<MainView>(
-            session, prompter, MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
+        MainWindowHarness::SetUp();
+        writeCatalogue({test::OneByFour, test::TwoByFour, test::TwoBySix});
+        open();
     }
-
-    template <typename W = QWidget>
-    W* get(const QString& name) {
-        W* widget = view->findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    Document& doc() { return view->document(); }
-    QStringList listLines() {
-        QStringList lines;
-        auto* list = get<QListWidget>("List1");
-        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-        return lines;
-    }
-    void click(const QString& name) {
-        QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton);
-    }
-
-    // Opens the add panel, picks `material` and confirms `length` with Enter.
-    void add(int material, const QString& length) {
-        click("Command26");
-        get<QListWidget>("List3")->setCurrentRow(material);
-        auto* text1 = get<QLineEdit>("Text1");
-        text1->setText(length);
-        QTest::keyClick(text1, Qt::Key_Return);
-    }
-    void typeLength(const QString& text) {
-        auto* text2 = get<QLineEdit>("Text2");
-        text2->setText(text);
-        QTest::keyClick(text2, Qt::Key_Return);
-    }
-    void selectOnly(std::initializer_list<int> pieces) {
-        for (int n = 1; n <= doc().PieceCount; ++n) doc().Pieces[n].Selected = false;
-        for (int n : pieces) doc().Pieces[n].Selected = true;
-    }
+    void add(int material, const QString& length) { addPiece(length, material); }
     // The calculator blocks in its own loop; the keys are queued to run inside it.
     void answerCalculator(const QString& expression) {
         QTimer::singleShot(0, [expression] {
@@ -80,11 +39,6 @@ protected:
             if (modal->isVisible()) modal->close();
         });
     }
-
-    QTemporaryDir dir;
-    Session session;
-    ScriptedPrompter prompter;
-    std::unique_ptr<MainView> view;
 };
 
 TEST_F(EditingWidgetTest, TheFirstPieceEnablesTheToolbarAndTheEditPanel) {
@@ -215,8 +169,7 @@ TEST_F(EditingWidgetTest, UndoKeepsTwentyStepsAndReturnsToTheEmptyDrawing) {
     EXPECT_EQ(doc().Pieces[1].Length, 104);
 
     // A fresh window: stepping back past its first piece empties the list again.
-    view = std::make_unique<MainView>(session, prompter,
-                                      MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
+    open();
     add(1, "600");
     click("Command2(4)");
     EXPECT_EQ(doc().PieceCount, 0);

@@ -4,21 +4,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
-#include "app/MainView.h"
 #include "app/StartRules.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFiles.h"
+#include "support/MainWindowHarness.h"
 
 using namespace kizamo;
 
@@ -38,44 +32,12 @@ const QStringList ShelfDrawing = {"\"V10G\"",
                                   "1,450,3,#TRUE#,100,200,300,0,0,0,0,0,0,0,0,0",
                                   "0,900,1,#FALSE#,0,0,0,0,0,0,0,0,0,0,0,0"};
 
-class FileWidgetTest : public ::testing::Test {
+class FileWidgetTest : public test::MainWindowHarness {
 protected:
     void SetUp() override {
-        session.AppFolder = dir.path();
-        session.DrawingFolder = dir.filePath("DATA");
-        QDir().mkpath(session.DrawingFolder);
-        test::WriteCp932Lines(dir.filePath("Zairyo.dat"), {"\"2×4\",0,39,89,1880,0"});
+        MainWindowHarness::SetUp();
+        writeCatalogue({"\"2×4\",0,39,89,1880,0"});
     }
-    void open(const QString& name, StartKind mode) {
-        view = std::make_unique<MainView>(session, prompter, MainViewRequest{name, name, mode});
-    }
-    template <typename W = QWidget>
-    W* get(const QString& name) {
-        W* widget = view->findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    void click(const QString& name) {
-        QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton);
-    }
-    void addPiece(const QString& length) {
-        click("Command26");
-        auto* text1 = get<QLineEdit>("Text1");
-        text1->setText(length);
-        QTest::keyClick(text1, Qt::Key_Return);
-    }
-    QStringList listLines() {
-        QStringList lines;
-        auto* list = get<QListWidget>("List1");
-        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-        return lines;
-    }
-    QString inFolder(const QString& name) const { return session.DrawingFolder + "/" + name; }
-
-    QTemporaryDir dir;
-    Session session;
-    ScriptedPrompter prompter;
-    std::unique_ptr<MainView> view;
 };
 
 TEST_F(FileWidgetTest, SaveButtonWithoutPiecesSaysThereIsNothing) {
@@ -92,12 +54,12 @@ TEST_F(FileWidgetTest, SaveWritesTheDrawingUnderTheChosenNameAndRenamesTheWork) 
     prompter.saveNames = {inFolder("本棚")};
     click("save_btn");
     EXPECT_EQ(prompter.messages, QStringList{SaveQuestion});
-    EXPECT_EQ(view->document().FileName, "本棚.dtf");
+    EXPECT_EQ(window->document().FileName, "本棚.dtf");
     EXPECT_EQ(get<QLabel>("Title")->text(), "本棚");
 
     QFile saved(inFolder("本棚.dtf"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), WriteDrawingBody(view->document()));
+    EXPECT_EQ(saved.readAll(), WriteDrawingBody(window->document()));
 }
 
 TEST_F(FileWidgetTest, CancelOfTheOverwriteQuestionBringsTheDialogBack) {
@@ -135,7 +97,7 @@ TEST_F(FileWidgetTest, SavingOutsideTheDrawingFolderMovesTheFolderForThisRun) {
     prompter.saveNames = {dir.filePath("elsewhere/外.dtf")};
     click("save_btn");
     EXPECT_EQ(session.DrawingFolder, dir.filePath("elsewhere"));
-    EXPECT_EQ(view->document().FileName, "外.dtf");
+    EXPECT_EQ(window->document().FileName, "外.dtf");
     EXPECT_TRUE(QFile::exists(dir.filePath("elsewhere/外.dtf")));
 }
 
@@ -143,7 +105,7 @@ TEST_F(FileWidgetTest, OpeningReadsThePiecesListAndPhotos) {
     test::WriteCp932Lines(inFolder("棚.dtf"), ShelfDrawing);
     test::WriteCp932Lines(inFolder("棚img0.bmp"), {"photo"});
     open("棚.dtf", StartKind::OpenDrawing);
-    const Document& doc = view->document();
+    const Document& doc = window->document();
     EXPECT_EQ(doc.PieceCount, 2);
     EXPECT_EQ(doc.CurrentPiece, 1);
     EXPECT_EQ(listLines(), (QStringList{"1{ 角材 } L= 450", "2{ 杉板 } L= 900"}));
@@ -167,11 +129,11 @@ TEST_F(FileWidgetTest, ADrawingThatCannotBeReadLeavesAnEmptyUsableWindow) {
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(
         prompter.messages[0].startsWith("図面ファイル「壊れ.dtf」を読み込めませんでした。"));
-    EXPECT_EQ(view->document().PieceCount, 0);
-    EXPECT_EQ(view->document().CurrentPiece, 0);
+    EXPECT_EQ(window->document().PieceCount, 0);
+    EXPECT_EQ(window->document().CurrentPiece, 0);
     EXPECT_FALSE(get("Frame7")->isEnabled());
     addPiece("300");
-    EXPECT_EQ(view->document().PieceCount, 1);
+    EXPECT_EQ(window->document().PieceCount, 1);
 }
 
 TEST_F(FileWidgetTest, LoadButtonReplacesTheDrawingOrKeepsItWhenTheFileIsBroken) {
@@ -185,44 +147,44 @@ TEST_F(FileWidgetTest, LoadButtonReplacesTheDrawingOrKeepsItWhenTheFileIsBroken)
     const QString drawingFolder = session.DrawingFolder;
     ChosenDrawing choice{"壊れ.dtf", dir.filePath("other")};
     // Like the real chooser, the choice makes its folder the drawing folder.
-    view->setDrawingChooser([&] {
+    window->setDrawingChooser([&] {
         session.DrawingFolder = choice.folder;
         return std::optional<ChosenDrawing>(choice);
     });
     prompter.answers = {Answer::Ok};
     click("load_btn");
     EXPECT_EQ(prompter.messages.size(), 1);
-    EXPECT_EQ(view->document().FileName, "机.dtf");
+    EXPECT_EQ(window->document().FileName, "机.dtf");
     EXPECT_EQ(session.DrawingFolder, drawingFolder);
     EXPECT_EQ(listLines(), QStringList{"1{ 2×4 } L= 700"});
 
     choice = {"棚.dtf", drawingFolder};
     click("load_btn");
-    EXPECT_EQ(view->document().FileName, "棚.dtf");
+    EXPECT_EQ(window->document().FileName, "棚.dtf");
     EXPECT_EQ(get<QLabel>("Title")->text(), "棚");
     EXPECT_EQ(listLines(), (QStringList{"1{ 角材 } L= 450", "2{ 杉板 } L= 900"}));
     EXPECT_EQ(get<QComboBox>("Combo1")->itemText(1), "角材");
-    EXPECT_EQ(view->document().UndoDepth, 1);
+    EXPECT_EQ(window->document().UndoDepth, 1);
     click("Command2(4)");  // stepping back right after loading restores the drawing as read
-    EXPECT_EQ(view->document().PieceCount, 2);
+    EXPECT_EQ(window->document().PieceCount, 2);
     click("Command2(4)");
-    EXPECT_EQ(view->document().PieceCount, 2);
+    EXPECT_EQ(window->document().PieceCount, 2);
 }
 
 TEST_F(FileWidgetTest, BackupIsWrittenOnlyWhileThereIsACurrentPiece) {
     open("棚.dtf", StartKind::NewDrawing);
-    QTimer* timer = view->findChild<QTimer*>("Timer2");
+    QTimer* timer = window->findChild<QTimer*>("Timer2");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 6000);
 
-    view->backupTick();
+    window->backupTick();
     EXPECT_FALSE(BackupExists(dir.path()));
     addPiece("600");
-    view->backupTick();  // the bkp folder does not exist yet: it is made on the way
+    window->backupTick();  // the bkp folder does not exist yet: it is made on the way
     QFile backup(BackupFilePath(dir.path()));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(backup.readAll(), WriteDrawingBody(view->document()));
+    EXPECT_EQ(backup.readAll(), WriteDrawingBody(window->document()));
 }
 
 }  // namespace

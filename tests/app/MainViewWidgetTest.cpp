@@ -11,15 +11,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/MainView.h"
 #include "app/StartRules.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFiles.h"
+#include "support/MainWindowHarness.h"
 
 using namespace kizamo;
 
@@ -28,126 +25,108 @@ namespace {
 const QString ReturnQuestion = "メインメニューに戻リますか?";
 const QString SaveQuestion = "現在の作業を保存しますか？";
 
-class MainViewWidgetTest : public ::testing::Test {
+class MainViewWidgetTest : public test::MainWindowHarness {
 protected:
     void SetUp() override {
-        session.AppFolder = dir.path();
-        session.DrawingFolder = dir.filePath("DATA");
+        MainWindowHarness::SetUp();
         // Two materials of our own, so the boxes must hold what the file says.
-        test::WriteCp932Lines(dir.filePath("Zairyo.dat"),
-                              {"\"杉板\",0,12,90,1820,300", "\"ヒノキ角材\",1,24,45,1820,500"});
+        writeCatalogue({"\"杉板\",0,12,90,1820,300", "\"ヒノキ角材\",1,24,45,1820,500"});
     }
-    std::unique_ptr<MainView> open(StartKind mode = StartKind::NewDrawing) {
-        return std::make_unique<MainView>(session, prompter,
-                                          MainViewRequest{"本棚.dtf", "本棚.dtf", mode});
+    MainView& open(StartKind mode = StartKind::NewDrawing) {
+        return MainWindowHarness::open("本棚.dtf", mode);
     }
     void writeBackup() {
         test::WriteCp932Lines(BackupFilePath(dir.path()), {"V10G"});
         ASSERT_TRUE(BackupExists(dir.path()));
     }
-    template <typename W>
-    static W* find(const QWidget& view, const QString& name) {
-        W* widget = view.findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    static QStringList items(const QComboBox* box) {
-        QStringList list;
-        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
-        return list;
-    }
-
-    QTemporaryDir dir;
-    Session session;
-    ScriptedPrompter prompter;
 };
 
 TEST_F(MainViewWidgetTest, NewDrawingOpensWithEditingDisabled) {
-    auto view = open();
+    MainView* view = &open();
     const Document& doc = view->document();
     EXPECT_EQ(view->objectName(), "MainView");
     EXPECT_EQ(view->windowTitle(), "きざもVer 1.0.0");
-    EXPECT_EQ(find<QLabel>(*view, "Title")->text(), "本棚");
+    EXPECT_EQ(get<QLabel>("Title")->text(), "本棚");
     EXPECT_EQ(doc.PieceCount, 0);
     EXPECT_EQ(doc.CurrentPiece, 0);
     EXPECT_EQ(doc.UndoDepth, 1);  // the first snapshot holds the empty drawing
-    EXPECT_EQ(find<QLabel>(*view, "Label32")->text(), "1");
+    EXPECT_EQ(get<QLabel>("Label32")->text(), "1");
     EXPECT_EQ(doc.Pieces[0].PosX, 800);
     EXPECT_EQ(doc.Pieces[0].PosY, 800);
     EXPECT_EQ(doc.Pieces[0].PosZ, 800);
     EXPECT_EQ(doc.PhotoTaken, (std::array<bool, 3>{false, false, false}));
     EXPECT_EQ(doc.ChosenFileName, "本棚.dtf");
 
-    EXPECT_FALSE(find<QWidget>(*view, "Frame7")->isEnabled());
-    EXPECT_FALSE(find<QWidget>(*view, "Frame8")->isEnabled());
+    EXPECT_FALSE(get<QWidget>("Frame7")->isEnabled());
+    EXPECT_FALSE(get<QWidget>("Frame8")->isEnabled());
     for (int i = 1; i <= 8; ++i) {
-        const auto* button = find<QToolButton>(*view, QStringLiteral("Command2(%1)").arg(i));
+        const auto* button = get<QToolButton>(QStringLiteral("Command2(%1)").arg(i));
         EXPECT_FALSE(button->isEnabled()) << i;
         EXPECT_FALSE(button->toolTip().isEmpty()) << i;
     }
-    EXPECT_EQ(find<QToolButton>(*view, "Command2(4)")->toolTip(), "１段階戻る");
+    EXPECT_EQ(get<QToolButton>("Command2(4)")->toolTip(), "１段階戻る");
     for (const char* name :
          {"load_btn", "save_btn", "Command26", "Command11", "Command14", "Command13", "help_btn"}) {
-        EXPECT_TRUE(find<QToolButton>(*view, name)->isEnabled()) << name;
+        EXPECT_TRUE(get<QToolButton>(name)->isEnabled()) << name;
     }
-    EXPECT_EQ(find<QToolButton>(*view, "Command26")->toolTip(), "追加");
-    EXPECT_TRUE(find<QListWidget>(*view, "List1")->count() == 0);
+    EXPECT_EQ(get<QToolButton>("Command26")->toolTip(), "追加");
+    EXPECT_TRUE(get<QListWidget>("List1")->count() == 0);
 
-    const auto* text2 = find<QLineEdit>(*view, "Text2");
+    const auto* text2 = get<QLineEdit>("Text2");
     EXPECT_EQ(text2->text(), "600");
     EXPECT_EQ(text2->toolTip(), "入力後Enterキーで確定");
-    const auto* grid = find<QComboBox>(*view, "Combo3");
+    const auto* grid = get<QComboBox>("Combo3");
     EXPECT_TRUE(grid->isEditable());
     EXPECT_EQ(grid->currentText(), "50");
     EXPECT_EQ(grid->count(), 11);
     EXPECT_EQ(grid->itemText(0), "10mm");
     EXPECT_EQ(grid->itemText(10), "300mm");
-    EXPECT_FALSE(find<QCheckBox>(*view, "Grid_Check")->isChecked());
-    const auto* zoom = find<QScrollBar>(*view, "size");
+    EXPECT_FALSE(get<QCheckBox>("Grid_Check")->isChecked());
+    const auto* zoom = get<QScrollBar>("size");
     EXPECT_EQ(zoom->value(), 3);
     EXPECT_EQ(zoom->maximum(), 10);
     EXPECT_EQ(zoom->pageStep(), 2);
 }
 
 TEST_F(MainViewWidgetTest, MaterialBoxesHoldTheDefaultCatalogue) {
-    auto view = open();
+    MainView* view = &open();
     EXPECT_EQ(view->document().CatalogueCount, 2);
     const QStringList names{"杉板", "ヒノキ角材"};
-    EXPECT_EQ(items(find<QComboBox>(*view, "Combo1")), names);
-    EXPECT_EQ(items(find<QComboBox>(*view, "Combo2")), names);
-    EXPECT_EQ(find<QComboBox>(*view, "Combo1")->currentIndex(), 0);
-    EXPECT_EQ(find<QComboBox>(*view, "Combo2")->currentIndex(), 0);
-    EXPECT_FALSE(find<QComboBox>(*view, "Combo2")->isVisibleTo(view.get()));
+    EXPECT_EQ(items("Combo1"), names);
+    EXPECT_EQ(items("Combo2"), names);
+    EXPECT_EQ(get<QComboBox>("Combo1")->currentIndex(), 0);
+    EXPECT_EQ(get<QComboBox>("Combo2")->currentIndex(), 0);
+    EXPECT_FALSE(get<QComboBox>("Combo2")->isVisibleTo(view));
 }
 
 TEST_F(MainViewWidgetTest, OpenedDrawingEnablesTheToolbarAndEditPanel) {
     test::WriteCp932Lines(dir.filePath("DATA/本棚.dtf"),
                           {"\"V10G\"", "[zairyo],1", "\"杉板\",0,12,90,1820,300", "[Sunposen],0",
                            "[data]", "0,600,1,#TRUE#,100,200,300,0,0,0,0,0,0,0,0,0"});
-    auto view = open(StartKind::OpenDrawing);
+    MainView* view = &open(StartKind::OpenDrawing);
     EXPECT_EQ(view->document().PieceCount, 1);
     EXPECT_EQ(view->document().CurrentPiece, 1);
-    EXPECT_TRUE(find<QWidget>(*view, "Frame7")->isEnabled());
-    EXPECT_TRUE(find<QWidget>(*view, "Frame8")->isEnabled());
-    EXPECT_TRUE(find<QToolButton>(*view, "Command2(8)")->isEnabled());
+    EXPECT_TRUE(get<QWidget>("Frame7")->isEnabled());
+    EXPECT_TRUE(get<QWidget>("Frame8")->isEnabled());
+    EXPECT_TRUE(get<QToolButton>("Command2(8)")->isEnabled());
 }
 
 TEST_F(MainViewWidgetTest, ViewsFollowTheLayoutAndTheEnlargeButtons) {
-    auto view = open();
+    MainView* view = &open();
     view->resize(1200, 800);
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    const auto* front = find<QWidget>(*view, "Picture6");
-    const auto* top = find<QWidget>(*view, "Picture5");
-    EXPECT_EQ(front->pos(), QPoint(132, 44));  // 1980 and 660 twips
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    const auto* front = get<QWidget>("Picture6");
+    const auto* top = get<QWidget>("Picture5");
+    EXPECT_EQ(front->mapTo(view, QPoint(0, 0)), QPoint(132, 44));  // 1980 and 660 twips
     EXPECT_EQ(front->width(), top->width());
     const int standardWidth = front->width();
 
-    auto* enlargeFront = find<QPushButton>(*view, "Command30");
+    auto* enlargeFront = get<QPushButton>("Command30");
     QTest::mouseClick(enlargeFront, Qt::LeftButton);
     EXPECT_EQ(view->layoutState(), LayoutState::FrontEnlarged);
     EXPECT_EQ(enlargeFront->text(), "元に戻す");
-    EXPECT_EQ(find<QPushButton>(*view, "Command31")->text(), "拡大表示");
+    EXPECT_EQ(get<QPushButton>("Command31")->text(), "拡大表示");
     EXPECT_GT(front->height(), top->height());
     EXPECT_GT(front->width(), standardWidth);
 
@@ -160,10 +139,10 @@ TEST_F(MainViewWidgetTest, ViewsFollowTheLayoutAndTheEnlargeButtons) {
 
 TEST_F(MainViewWidgetTest, ReturnToMenuAsksOnceAndNoKeepsTheWindow) {
     writeBackup();
-    auto view = open();
+    MainView* view = &open();
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    auto* back = find<QPushButton>(*view, "Command10");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    auto* back = get<QPushButton>("Command10");
 
     prompter.answers = {Prompter::Answer::No};
     QTest::mouseClick(back, Qt::LeftButton);
@@ -189,9 +168,9 @@ TEST_F(MainViewWidgetTest, ReturnToMenuAsksOnceAndNoKeepsTheWindow) {
 
 TEST_F(MainViewWidgetTest, ClosingDeletesTheBackup) {
     writeBackup();
-    auto view = open();
+    MainView* view = &open();
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
     prompter.answers = {Prompter::Answer::No};
     view->close();
     EXPECT_FALSE(view->isVisible());
@@ -202,10 +181,10 @@ TEST_F(MainViewWidgetTest, ClosingDeletesTheBackup) {
 
 TEST_F(MainViewWidgetTest, EscapeDoesNotCloseTheWindow) {
     writeBackup();
-    auto view = open();
+    MainView* view = &open();
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(BackupExists(dir.path()));
 }
@@ -234,25 +213,25 @@ TEST_F(MainViewWidgetTest, CaptionTableReplacesCaptionsUnlessJapanese) {
 
     test::WriteCaptionTable(dir.path(), "EN");
     ReadCaptionTable(dir.path(), session.Captions);
-    auto english = open();
+    MainView& english = open();
     for (const auto& [name, replaced, builtIn] : expected) {
-        EXPECT_EQ(caption(*english, name), QString::fromUtf8(replaced)) << name;
+        EXPECT_EQ(caption(english, name), QString::fromUtf8(replaced)) << name;
     }
 
     test::WriteCaptionTable(dir.path(), "JP");
     session.Captions = {};
     ReadCaptionTable(dir.path(), session.Captions);
-    auto japanese = open();
+    MainView& japanese = open();
     for (const auto& [name, replaced, builtIn] : expected) {
-        EXPECT_EQ(caption(*japanese, name), QString::fromUtf8(builtIn)) << name;
+        EXPECT_EQ(caption(japanese, name), QString::fromUtf8(builtIn)) << name;
     }
 }
 
 TEST_F(MainViewWidgetTest, HistoryButtonShowsTheReleaseNotes) {
     test::WriteCp932Lines(dir.filePath("release.txt"), {"きざも 更新履歴", "Ver 1.0.0"});
-    auto view = open();
+    MainView* view = &open();
     view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
 
     QString title;
     QStringList lines;
@@ -266,7 +245,7 @@ TEST_F(MainViewWidgetTest, HistoryButtonShowsTheReleaseNotes) {
         }
         dialog->close();
     });
-    QTest::mouseClick(find<QPushButton>(*view, "Rireki_btn"), Qt::LeftButton);
+    QTest::mouseClick(get<QPushButton>("Rireki_btn"), Qt::LeftButton);
     EXPECT_EQ(title, "バージョンアップ履歴");
     EXPECT_EQ(lines, (QStringList{"きざも 更新履歴", "Ver 1.0.0"}));
 }

@@ -2,51 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
-#include "app/MainView.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFiles.h"
+#include "support/MainWindowHarness.h"
 
 using namespace kizamo;
 
 namespace {
 
-class PieceListWidgetTest : public ::testing::Test {
+class PieceListWidgetTest : public test::MainWindowHarness {
 protected:
     void SetUp() override {
-        session.AppFolder = dir.path();
-        test::WriteCp932Lines(dir.filePath("Zairyo.dat"),
-                              {"\"1×4\",0,19,89,1880,0", "\"2×4\",1,39,89,1880,0"});
-        view = std::make_unique<MainView>(
-            session, prompter, MainViewRequest{"棚.dtf", "棚.dtf", StartKind::NewDrawing});
-        list = view->findChild<QListWidget*>("List1");
-        for (int n = 1; n <= 5; ++n) add(QString::number(n * 100));
+        MainWindowHarness::SetUp();
+        writeCatalogue({test::OneByFour, test::TwoByFour});
+        open();
+        list = get<QListWidget>("List1");
+        for (int n = 1; n <= 5; ++n) addPiece(QString::number(n * 100));
     }
-    void add(const QString& length) {
-        QTest::mouseClick(view->findChild<QToolButton*>("Command26"), Qt::LeftButton);
-        auto* text1 = view->findChild<QLineEdit*>("Text1");
-        text1->setText(length);
-        QTest::keyClick(text1, Qt::Key_Return);
-    }
-    void click(const char* name) {
-        QTest::mouseClick(view->findChild<QToolButton*>(name), Qt::LeftButton);
-    }
-    QStringList lines() const {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-        return texts;
-    }
-    Document& doc() { return view->document(); }
+    QStringList lines() const { return listLines(); }
 
-    QTemporaryDir dir;
-    Session session;
-    ScriptedPrompter prompter;
-    std::unique_ptr<MainView> view;
     QListWidget* list = nullptr;
 };
 
@@ -60,6 +36,18 @@ TEST_F(PieceListWidgetTest, DeletingRenumbersTheLinesAndKeepsCheckMarks) {
     EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(list->currentRow(), 2);
     EXPECT_EQ(doc().CurrentPiece, 3);
+}
+
+// With every piece deleted there is nothing to copy, and no line may appear for it.
+TEST_F(PieceListWidgetTest, CopyAfterDeletingEveryPieceAddsNoLine) {
+    click("Command2(7)");
+    click("Command2(2)");
+    ASSERT_EQ(doc().PieceCount, 0);
+    const QString depth = get<QLabel>("Label32")->text();
+    click("Command2(1)");
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(doc().PieceCount, 0);
+    EXPECT_EQ(get<QLabel>("Label32")->text(), depth);
 }
 
 TEST_F(PieceListWidgetTest, CopyAppendsItsLineWithoutTheLeadingSpace) {
@@ -84,7 +72,7 @@ TEST_F(PieceListWidgetTest, ClickingALineMakesItsPieceCurrentAndAloneSelected) {
 
 TEST_F(PieceListWidgetTest, AfterSelectAllAMaterialChangeReachesEveryPiece) {
     click("Command2(7)");
-    view->findChild<QComboBox*>("Combo1")->setCurrentIndex(1);
+    get<QComboBox>("Combo1")->setCurrentIndex(1);
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(doc().Pieces[n].MaterialIndex, 1) << n;
     EXPECT_EQ(lines().first(), "1{ 2×4 } L= 100");
 }

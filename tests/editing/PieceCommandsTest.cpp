@@ -33,8 +33,8 @@ struct NewDrawing : ::testing::Test {
 };
 
 TEST_F(NewDrawing, PiecesFormAStaircaseFromTheTemplateSlot) {
-    ASSERT_EQ(AddPiece(doc, 1, 600), "");
-    ASSERT_EQ(AddPiece(doc, 0, 450), "");
+    ASSERT_EQ(AddPiece(doc, 1, 600).refusal, "");
+    ASSERT_EQ(AddPiece(doc, 0, 450).refusal, "");
     EXPECT_EQ(doc.PieceCount, 2);
     EXPECT_EQ(doc.CurrentPiece, 2);
     const WoodPiece& first = doc.Pieces[1];
@@ -65,11 +65,11 @@ TEST_F(NewDrawing, AddingKeepsOtherSelectedPiecesAndCopiesCornerCutsFromTheSlotB
 TEST_F(NewDrawing, AddingIsRefusedWhenTheTableIsFullOrThereIsNoMaterial) {
     doc.PieceCount = MaxPieces;
     doc.CurrentPiece = MaxPieces;
-    EXPECT_EQ(AddPiece(doc, 0, 600), TooManyPiecesMessage);
+    EXPECT_EQ(AddPiece(doc, 0, 600).refusal, TooManyPiecesMessage);
     EXPECT_EQ(doc.PieceCount, MaxPieces);
 
     Document empty;
-    EXPECT_EQ(AddPiece(empty, 0, 600), NoMaterialMessage);
+    EXPECT_EQ(AddPiece(empty, 0, 600).refusal, NoMaterialMessage);
     EXPECT_EQ(empty.PieceCount, 0);
     EXPECT_EQ(empty.UndoDepth, 0);
 }
@@ -81,7 +81,7 @@ TEST_F(NewDrawing, MaterialChoiceChangesEverySelectedPieceAndSyncOnlyTheCurrent)
     EXPECT_EQ(doc.Pieces[1].MaterialIndex, 2);
     EXPECT_EQ(doc.Pieces[2].MaterialIndex, 0);
     EXPECT_EQ(doc.Pieces[3].MaterialIndex, 2);
-    EXPECT_FALSE(ApplyMaterialChoice(doc, 2));
+    EXPECT_FALSE(SyncCurrentMaterial(doc, 2));  // the current piece has it already
 
     EXPECT_TRUE(SyncCurrentMaterial(doc, 1));
     EXPECT_EQ(doc.Pieces[3].MaterialIndex, 1);
@@ -109,11 +109,11 @@ TEST_F(NewDrawing, TypedLengthReadsAfterALeadingZero) {
 
 TEST_F(NewDrawing, LengthStepsKeepPiecesAboveZeroWhileTheTextFollowsTheStep) {
     AddPiece(doc, 1, 8);
-    EXPECT_EQ(StepLength(doc, "8", -10), "0");
+    EXPECT_EQ(StepLength(doc, "8", -10).text, "0");
     EXPECT_EQ(doc.Pieces[1].Length, 8);
-    EXPECT_EQ(StepLength(doc, "8", 10), "18");
+    EXPECT_EQ(StepLength(doc, "8", 10).text, "18");
     EXPECT_EQ(doc.Pieces[1].Length, 18);
-    EXPECT_EQ(StepLength(doc, "abc", 1), "1");
+    EXPECT_EQ(StepLength(doc, "abc", 1).text, "1");
     EXPECT_EQ(doc.Pieces[1].Length, 19);
 }
 

@@ -52,7 +52,7 @@ TEST_F(FivePieces, DeletingEverythingLeavesNoCurrentPiece) {
 TEST_F(FivePieces, CopyLiesOnItsSourceAndTakesOverTheSelection) {
     doc.Pieces[5].CornerCut[2] = 12;
     doc.Pieces[5].Visible = false;
-    ASSERT_EQ(CopyPieceInPlace(doc), "");
+    ASSERT_EQ(CopyPieceInPlace(doc).refusal, "");
     const WoodPiece& copy = doc.Pieces[6];
     EXPECT_EQ(doc.CurrentPiece, 6);
     EXPECT_EQ(
@@ -69,17 +69,44 @@ TEST_F(FivePieces, CopyLiesOnItsSourceAndTakesOverTheSelection) {
 
 TEST_F(FivePieces, CopyIsRefusedWhenTheTableIsFull) {
     doc.PieceCount = MaxPieces;
-    EXPECT_EQ(CopyPieceInPlace(doc), TooManyPiecesMessage);
+    EXPECT_EQ(CopyPieceInPlace(doc).refusal, TooManyPiecesMessage);
     EXPECT_EQ(doc.PieceCount, MaxPieces);
+}
+
+// After every piece was deleted there is nothing to copy: no line to append, no snapshot.
+TEST_F(FivePieces, CopyWithoutACurrentPieceAsksOnlyToHideTheGhosts) {
+    SelectAllPieces(doc);
+    DeleteSelectedPieces(doc);
+    const int depth = doc.UndoDepth;
+    const CommandResult copied = CopyPieceInPlace(doc);
+    EXPECT_EQ(copied.refusal, "");
+    EXPECT_EQ(copied.refresh, Refresh{.HideMoveGhosts = true});
+    EXPECT_EQ(doc.PieceCount, 0);
+    EXPECT_EQ(doc.UndoDepth, depth);
 }
 
 TEST_F(FivePieces, ChoosingTheCurrentPieceChangesNothing) {
     select({2, 5});
-    EXPECT_FALSE(SelectOnlyPiece(doc, 5));
+    EXPECT_FALSE(SelectPieceFromList(doc, 4));
     EXPECT_TRUE(doc.Pieces[2].Selected);
-    EXPECT_TRUE(SelectOnlyPiece(doc, 3));
+    doc.ListEventsEnabled = false;  // while the list is rebuilt its clicks do nothing
+    EXPECT_FALSE(SelectPieceFromList(doc, 2));
+    doc.ListEventsEnabled = true;
+    EXPECT_TRUE(SelectPieceFromList(doc, 2));
     EXPECT_EQ(doc.CurrentPiece, 3);
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(doc.Pieces[n].Selected, n == 3) << n;
+}
+
+TEST_F(FivePieces, OnlyACheckMarkThatDiffersFromThePieceCounts) {
+    EXPECT_FALSE(SetPieceVisible(doc, 1, true));  // a rewritten line reports its unchanged mark
+    EXPECT_EQ(SetPieceVisible(doc, 1, false).Views, ViewsRedraw::CurrentPiece);
+    EXPECT_FALSE(doc.Pieces[2].Visible);
+    doc.ListEventsEnabled = false;
+    EXPECT_FALSE(SetPieceVisible(doc, 1, true));
+    EXPECT_FALSE(doc.Pieces[2].Visible);
+    doc.ListEventsEnabled = true;
+    EXPECT_FALSE(SetPieceVisible(doc, 5, false));  // no line 5 for five pieces
+    EXPECT_FALSE(SetPieceVisible(doc, -1, false));
 }
 
 }  // namespace

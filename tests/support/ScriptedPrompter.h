@@ -8,7 +8,7 @@
 #include <deque>
 #include <optional>
 
-#include "app/Prompter.h"
+#include "model/Prompter.h"
 
 namespace kizamo {
 

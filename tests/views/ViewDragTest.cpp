@@ -75,27 +75,28 @@ TEST_F(Drag, HoverChoosesTheZoneByViewAndOrientation) {
         ViewKind kind;
         int orientation;
         double x, y;  // mm inside the image of a 600 mm piece
-        int zone;
+        DragZone zone;
         DragCursor cursor;
         const char* text;  // nullptr: the coordinate label keeps its text
     };
+    using enum DragZone;
     const Case cases[] = {
         // Along X: 28 mm end zones of a 600 mm image at zoom 8.
-        {Top, 1, 580, 40, 1, DragCursor::Right, "ここは右->"},
-        {Top, 1, 560, 40, 5, DragCursor::Move, "ここは移動"},
-        {Top, 1, 20, 40, 2, DragCursor::Left, "ここは左<-"},
-        {Front, 4, 590, 10, 1, DragCursor::Right, "ここは右->"},
+        {Top, 1, 580, 40, RightEnd, DragCursor::Right, "ここは右->"},
+        {Top, 1, 560, 40, Middle, DragCursor::Move, "ここは移動"},
+        {Top, 1, 20, 40, LeftEnd, DragCursor::Left, "ここは左<-"},
+        {Front, 4, 590, 10, RightEnd, DragCursor::Right, "ここは右->"},
         // Along the vertical axis: Z in the top view, Y in the front view.
-        {Top, 2, 40, 590, 3, DragCursor::Down, "ここは↓"},
-        {Top, 5, 20, 10, 4, DragCursor::Up, "ここは↑"},
-        {Top, 2, 40, 300, 5, DragCursor::Move, "ここは移動"},
-        {Front, 3, 10, 590, 3, DragCursor::Down, "ここは↓"},
-        {Front, 6, 10, 5, 4, DragCursor::Up, "ここは↑"},
+        {Top, 2, 40, 590, LowerEnd, DragCursor::Down, "ここは↓"},
+        {Top, 5, 20, 10, UpperEnd, DragCursor::Up, "ここは↑"},
+        {Top, 2, 40, 300, Middle, DragCursor::Move, "ここは移動"},
+        {Front, 3, 10, 590, LowerEnd, DragCursor::Down, "ここは↓"},
+        {Front, 6, 10, 5, UpperEnd, DragCursor::Up, "ここは↑"},
         // Move only, even at the very end of the piece.
-        {Top, 3, 20, 590, 5, DragCursor::Move, nullptr},
-        {Top, 6, 20, 5, 5, DragCursor::Move, nullptr},
-        {Front, 2, 80, 590, 5, DragCursor::Move, nullptr},
-        {Front, 5, 30, 5, 5, DragCursor::Move, nullptr},
+        {Top, 3, 20, 590, Middle, DragCursor::Move, nullptr},
+        {Top, 6, 20, 5, Middle, DragCursor::Move, nullptr},
+        {Front, 2, 80, 590, Middle, DragCursor::Move, nullptr},
+        {Front, 5, 30, 5, Middle, DragCursor::Move, nullptr},
     };
     const int other = add(0, 0, 0, 300);
     for (const Case& c : cases) {
@@ -105,7 +106,7 @@ TEST_F(Drag, HoverChoosesTheZoneByViewAndOrientation) {
         const int n = add(100, 200, 300, 600, c.orientation);
         choose(n);
         doc.CurrentPiece = other;
-        state.DragZone = 0;
+        state.DragZone = DragZone::None;
         const HoverResult r = HoverPiece(views, c.kind, n, tw(c.x), tw(c.y));
         EXPECT_EQ(doc.CurrentPiece, n);
         EXPECT_EQ(r.zone, c.zone);
@@ -121,10 +122,10 @@ TEST_F(Drag, HoverChoosesTheZoneByViewAndOrientation) {
 TEST_F(Drag, HoverWithAButtonHeldOnlyMakesThePieceCurrent) {
     const int n = add(100, 0, 0, 600);
     choose(n);
-    state.DragZone = 5;
+    state.DragZone = DragZone::Middle;
     const HoverResult r = HoverPiece(views, Top, n, tw(590), tw(40), true);
     EXPECT_EQ(r.cursor, DragCursor::None);
-    EXPECT_EQ(state.DragZone, 5);
+    EXPECT_EQ(state.DragZone, DragZone::Middle);
 }
 
 TEST_F(Drag, PressTakesStartValuesHidesTheImageAndSelectsThePieceAlone) {
@@ -184,9 +185,10 @@ TEST_F(Drag, MoveSnapsToTheGridAndIsCommittedAtTheRelease) {
     EXPECT_EQ(piece(n).PosX, 100);
     EXPECT_EQ(piece(n).PosZ, 300);
     EXPECT_TRUE(piece(n).Visible);
-    EXPECT_TRUE(r.rebuildPieceList);
-    EXPECT_TRUE(r.redrawViews);
-    EXPECT_TRUE(r.rebuildScene);
+    EXPECT_EQ(r.refresh.List, PieceListChange::Rebuild);
+    EXPECT_TRUE(r.refresh.ListBeforeViews);
+    EXPECT_EQ(r.refresh.Views, ViewsRedraw::Full);
+    EXPECT_TRUE(r.refresh.Rebuild3D && r.refresh.Render3D);
     EXPECT_FALSE(state.TopMoveGhostShown);
     EXPECT_FALSE(state.Drag.Top.MoveLabelShown);
 }
@@ -248,7 +250,7 @@ TEST_F(Drag, StretchTheRightEndBetweenThirtyAndTheStockLength) {
         const int n = add(100, 200, 300, 600);
         choose(n);
         grab(kind, 595, 10);
-        ASSERT_EQ(state.DragZone, 1);
+        ASSERT_EQ(state.DragZone, DragZone::RightEnd);
         const StepResult r = to(kind, 695, 10);
         EXPECT_EQ(piece(n).Length, 700);
         EXPECT_EQ(piece(n).PosX, 100);
@@ -277,7 +279,7 @@ TEST_F(Drag, StretchAlongTheVerticalAxisCommitsLengthAndStart) {
     const int n = add(100, 400, 300, 600, 3);
     choose(n);
     grab(Front, 10, 5);
-    ASSERT_EQ(state.DragZone, 4);
+    ASSERT_EQ(state.DragZone, DragZone::UpperEnd);
     to(Front, 10, -95);
     EXPECT_EQ(piece(n).PosY, 300);
     EXPECT_EQ(piece(n).Length, 700);
@@ -288,8 +290,8 @@ TEST_F(Drag, StretchAlongTheVerticalAxisCommitsLengthAndStart) {
 
     // The same piece cannot be stretched in the top view.
     grab(Top, 10, 20);
-    EXPECT_EQ(state.DragZone, 5);
-    state.DragZone = 3;
+    EXPECT_EQ(state.DragZone, DragZone::Middle);
+    state.DragZone = DragZone::LowerEnd;
     EXPECT_FALSE(to(Top, 10, 200).stepped);
     EXPECT_EQ(piece(n).Length, 700);
 }
@@ -298,7 +300,7 @@ TEST_F(Drag, LeftEndDraggedPastTheRightEndHoldsThirtyWhilePosXFollows) {
     const int n = add(100, 0, 300, 600);
     choose(n);
     grab(Top, 5, 40);
-    ASSERT_EQ(state.DragZone, 2);
+    ASSERT_EQ(state.DragZone, DragZone::LeftEnd);
     to(Top, 105, 40);
     EXPECT_EQ(piece(n).PosX, 200);
     EXPECT_EQ(piece(n).Length, 500);
@@ -391,7 +393,7 @@ TEST_F(Drag, CornersAreTriedInTheirOrder) {
         choose(n);
         const double middle = c.length / 2;
         grab(Top, middle, 40);
-        ASSERT_EQ(state.DragZone, 5);
+        ASSERT_EQ(state.DragZone, DragZone::Middle);
         to(Top, middle + c.left, 40 + c.top);
         EXPECT_TRUE(ghost(Top).Snapped);
         EXPECT_EQ(ghost(Top).Left, c.ghostLeft);
@@ -448,10 +450,10 @@ TEST_F(Drag, DragZoneOutlivesTheReleaseSoTheSelectionStaysUnframed) {
     grab(Top, 300, 40);
     to(Top, 350, 40);
     const ReleaseResult r = ReleasePiece(views, Top, n, DragButton::Left);
-    ASSERT_TRUE(r.redrawViews);
+    ASSERT_EQ(r.refresh.Views, ViewsRedraw::Full);
     forgetCalls();
     RedrawViews(views);
-    EXPECT_EQ(state.DragZone, 5);
+    EXPECT_EQ(state.DragZone, DragZone::Middle);
     EXPECT_TRUE(piece(n).Selected);
     EXPECT_TRUE(top.ofKind(Kind::Rectangle).empty());
     EXPECT_TRUE(front.ofKind(Kind::Rectangle).empty());
@@ -479,11 +481,14 @@ TEST_F(Drag, UndoSnapshotRules) {
         const int n = add(200, 100, 300, 600);
         choose(n);
         HoverPiece(views, c.kind, n, tw(300), tw(10));
-        PressPiece(views, c.kind, n, c.button, tw(300), tw(10));
+        const PressResult press = PressPiece(views, c.kind, n, c.button, tw(300), tw(10));
         EXPECT_EQ(doc.UndoDepth, c.afterPress);
+        // The counter is shown again wherever a snapshot may have been taken.
+        EXPECT_EQ(press.refresh.UndoCounter, c.kind == Top || c.button == DragButton::Left);
         if (c.button == DragButton::Left) to(c.kind, 400, 10);
         const ReleaseResult r = ReleasePiece(views, c.kind, n, c.button);
         EXPECT_EQ(doc.UndoDepth, c.afterRelease);
+        EXPECT_EQ(r.refresh.UndoCounter, c.kind == Front && c.button == DragButton::Left);
         EXPECT_EQ(r.restoreDefaultCursor, c.kind == Front && c.button == DragButton::Right);
     }
 }
@@ -496,7 +501,7 @@ TEST_F(Drag, RightButtonChangesNothingButVisibility) {
     PressPiece(views, Front, n, DragButton::Right, tw(300), tw(10));
     const ReleaseResult r = ReleasePiece(views, Front, n, DragButton::Right);
     EXPECT_TRUE(piece(n).Visible);
-    EXPECT_TRUE(r.rebuildPieceList);
+    EXPECT_EQ(r.refresh.List, PieceListChange::Rebuild);
     EXPECT_EQ(piece(n).PosX, 200);
     EXPECT_EQ(piece(n).PosY, 100);
 }
@@ -504,7 +509,7 @@ TEST_F(Drag, RightButtonChangesNothingButVisibility) {
 TEST_F(Drag, HandlersIgnorePiecesOutsideTheTable) {
     add(0, 0, 0, 300);
     choose(1);
-    EXPECT_EQ(HoverPiece(views, Top, 7, 0, 0).zone, 0);
+    EXPECT_EQ(HoverPiece(views, Top, 7, 0, 0).zone, DragZone::None);
     PressPiece(views, Top, -1, DragButton::Left, 0, 0);
     EXPECT_EQ(doc.CurrentPiece, 1);
     EXPECT_EQ(doc.UndoDepth, 0);

@@ -230,7 +230,6 @@ TEST_F(Keys, PointerOverTheBackgroundTellsTheWindowWhatToDo) {
     EXPECT_FALSE(r.TakeFocus);  // no current piece
     EXPECT_FALSE(r.LeaveEnlarged3D);
     EXPECT_TRUE(r.NarrowPieceList);
-    EXPECT_FALSE(r.GuidesMoved);
 
     add(0, 0, 0, false);
     state.Layout = LayoutState::ThreeDEnlarged;
@@ -255,13 +254,11 @@ TEST_F(Keys, MeasuringCrossFollowsThePointerOnTheGrid) {
                 {Qt::LeftButton, false, true},
                 {Qt::RightButton, true, true}};
     for (const auto& c : idle)
-        EXPECT_FALSE(ViewBackgroundMove(views, ViewKind::Top, 1234, 567, c.buttons, c.shift, c.ctrl)
-                         .GuidesMoved);
+        ViewBackgroundMove(views, ViewKind::Top, 1234, 567, c.buttons, c.shift, c.ctrl);
     EXPECT_FALSE(state.Guides.Top.LinesShown);
+    EXPECT_FALSE(state.Guides.Top.LabelShown);
 
-    const BackgroundMoveResult r =
-        ViewBackgroundMove(views, ViewKind::Top, 1234, 567, Qt::LeftButton, true, true);
-    EXPECT_TRUE(r.GuidesMoved);
+    ViewBackgroundMove(views, ViewKind::Top, 1234, 567, Qt::LeftButton, true, true);
     const ViewGuides& g = state.Guides.Top;
     EXPECT_EQ(g.Vertical, (OverlayLine{1200, 0, 1200, 800}));
     EXPECT_EQ(g.VerticalS, g.Vertical);

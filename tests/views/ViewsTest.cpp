@@ -201,7 +201,8 @@ TEST_F(Views, SelectedPieceIsFramedOnlyWhileNoDragZoneIsSet) {
     ASSERT_EQ(front.calls.size(), 1u);
     EXPECT_EQ(front.calls[0].points[1], ToTwips(state, ViewKind::Front, 700, 239));
 
-    for (int zone = 1; zone <= 5; ++zone) {
+    for (DragZone zone : {DragZone::RightEnd, DragZone::LeftEnd, DragZone::LowerEnd,
+                          DragZone::UpperEnd, DragZone::Middle}) {
         state.DragZone = zone;
         forget();
         DrawPiece(views, false);

@@ -1,0 +1,72 @@
+// What an editing command changed, and the one order in which the window brings the screen up to
+// date after it: undo counter, views, 3D scene, piece list.
+#pragma once
+
+#include "model/PieceList.h"
+
+namespace kizamo {
+
+enum class ViewsRedraw {
+    None,
+    CurrentPiece,  // DrawPiece: the current piece over what the views already show
+    Full,          // RedrawViews
+    Zoom,          // ApplyZoom, which ends in a full redraw; a plain full redraw where it stops
+};
+
+enum class PieceListChange {
+    None,
+    AppendLast,          // the last piece's line is added and becomes the list's current line
+    RewriteCurrentLine,  // the current piece's line gets its new text
+    Rebuild,             // every line written afresh, then the current piece drawn
+};
+
+struct Refresh {
+    bool HideMoveGhosts = false;  // the toolbar's commands hide both views' move ghosts first
+    bool UndoCounter = false;     // the number of steps back may have changed
+    bool ResetDrag = false;       // DragZone goes back to none before the views are drawn
+    ViewsRedraw Views = ViewsRedraw::None;
+    bool Start3D = false;    // the first piece starts the 3D device
+    bool Restart3D = false;  // the 3D device is ended and started again
+    bool Rebuild3D = false;  // RebuildScene
+    bool Render3D = false;
+    PieceListChange List = PieceListChange::None;
+    LengthField ListLengths = LengthField::Padded;
+    // Adding, copying and deleting pieces, the material boxes and the end of a drag write the
+    // piece list before the views are drawn, so its lines show the lengths as the command left
+    // them rather than as the drawing rounds them.
+    bool ListBeforeViews = false;
+
+    // True when it asks the window for anything.
+    explicit operator bool() const { return *this != Refresh{}; }
+    bool operator==(const Refresh&) const = default;
+};
+
+// The full redraw, 3D rebuild and render that most commands end with.
+constexpr Refresh RedrawAll() {
+    return {.Views = ViewsRedraw::Full, .Rebuild3D = true, .Render3D = true};
+}
+
+// The window's side of a refresh: one call per step.
+class RefreshSteps {
+public:
+    virtual ~RefreshSteps() = default;
+    virtual void hideMoveGhosts() = 0;
+    virtual void showUndoCounter() = 0;
+    virtual void resetDrag() = 0;
+    virtual void drawCurrentPiece() = 0;
+    virtual void redrawViews() = 0;
+    // ApplyZoom from the zoom bar and the grid box; false when it stopped before drawing.
+    virtual bool applyZoom() = 0;
+    virtual void start3D() = 0;
+    virtual void restart3D() = 0;
+    virtual void rebuildScene() = 0;
+    virtual void render3D() = 0;
+    virtual void updatePieceList(PieceListChange change, LengthField lengths) = 0;
+};
+
+// Carries out `refresh` in the order every editing command follows: move ghosts, undo counter,
+// drag reset, views, 3D device, scene and render, piece list — the piece list first where
+// ListBeforeViews asks for it.
+void ApplyRefresh(const Refresh& refresh, RefreshSteps& steps);
+
+}  // namespace kizamo

@@ -1,0 +1,87 @@
+// The order in which the window brings the screen up to date after a command.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "editing/Refresh.h"
+
+using namespace kizamo;
+
+namespace {
+
+// Writes down every step it is asked for; ApplyZoom stops early when `zoomStops`.
+struct RecordedSteps : RefreshSteps {
+    QStringList steps;
+    bool zoomStops = false;
+
+    void hideMoveGhosts() override { steps << "ghosts"; }
+    void showUndoCounter() override { steps << "undo"; }
+    void resetDrag() override { steps << "drag"; }
+    void drawCurrentPiece() override { steps << "piece"; }
+    void redrawViews() override { steps << "redraw"; }
+    bool applyZoom() override {
+        steps << "zoom";
+        return !zoomStops;
+    }
+    void start3D() override { steps << "start"; }
+    void restart3D() override { steps << "restart"; }
+    void rebuildScene() override { steps << "rebuild"; }
+    void render3D() override { steps << "render"; }
+    void updatePieceList(PieceListChange change, LengthField lengths) override {
+        steps << QStringLiteral("list%1%2")
+                     .arg(static_cast<int>(change))
+                     .arg(lengths == LengthField::Plain ? "p" : "");
+    }
+};
+
+Refresh Everything() {
+    return {.HideMoveGhosts = true,
+            .UndoCounter = true,
+            .ResetDrag = true,
+            .Views = ViewsRedraw::Full,
+            .Restart3D = true,
+            .Rebuild3D = true,
+            .Render3D = true,
+            .List = PieceListChange::Rebuild};
+}
+
+TEST(RefreshTest, StepsFollowTheOrderOfEveryEditingCommand) {
+    Refresh listFirst = Everything();
+    listFirst.ListBeforeViews = true;
+    listFirst.ListLengths = LengthField::Plain;
+    Refresh appended{.Views = ViewsRedraw::Zoom,
+                     .Start3D = true,
+                     .List = PieceListChange::AppendLast,
+                     .ListBeforeViews = true};
+    const struct {
+        const char* what;
+        Refresh refresh;
+        bool zoomStops;
+        QStringList steps;
+    } cases[] = {
+        {"nothing", {}, false, {}},
+        {"overview order",
+         Everything(),
+         false,
+         {"ghosts", "undo", "drag", "redraw", "restart", "rebuild", "render", "list3"}},
+        {"list before the views",
+         listFirst,
+         false,
+         {"ghosts", "undo", "list3p", "drag", "redraw", "restart", "rebuild", "render"}},
+        {"zoom", appended, false, {"list1", "zoom", "start"}},
+        {"zoom stopped by the grid size", appended, true, {"list1", "zoom", "redraw", "start"}},
+        {"current piece only",
+         {.Views = ViewsRedraw::CurrentPiece, .Render3D = true},
+         false,
+         {"piece", "render"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedSteps recorded;
+        recorded.zoomStops = c.zoomStops;
+        ApplyRefresh(c.refresh, recorded);
+        EXPECT_EQ(recorded.steps, c.steps);
+    }
+}
+
+}  // namespace
