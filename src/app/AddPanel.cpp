@@ -5,7 +5,7 @@
 
 #include "app/LengthBox.h"
 #include "app/PanelParts.h"
-#include "app/ToolGlyphs.h"
+#include "views/ToolGlyphs.h"
 
 namespace kizamo {
 

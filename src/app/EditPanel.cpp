@@ -7,7 +7,7 @@
 
 #include "app/LengthBox.h"
 #include "app/PanelParts.h"
-#include "app/ToolGlyphs.h"
+#include "views/ToolGlyphs.h"
 #include "model/Document.h"
 #include "model/NumberFormat.h"
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "app/PanelParts.h"
-#include "app/ToolGlyphs.h"
+#include "views/ToolGlyphs.h"
 
 namespace kizamo {
 

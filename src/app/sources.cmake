@@ -31,7 +31,6 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplashWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Toolbar.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ToolGlyphs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ViewArea.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ZoomGridPanel.cpp
 )

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "model/Prompter.h"
-#include "app/ToolGlyphs.h"
+#include "views/ToolGlyphs.h"
 #include "editing/CalculatorDialog.h"
 #include "model/NumberFormat.h"
 #include "model/Undo.h"

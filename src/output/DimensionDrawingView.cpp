@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/ToolGlyphs.h"
+#include "views/ToolGlyphs.h"
 #include "model/Units.h"
 #include "output/DimensionGlyphs.h"
 #include "views/PainterCanvas.h"

@@ -11,6 +11,7 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ViewZoom.cpp
 )
 list(APPEND KIZAMO_WINDOW_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ToolGlyphs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IndicatorLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PainterCanvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ViewPanes.cpp

@@ -1,5 +1,5 @@
 // Button pictures: boards, arrows and simple office symbols on a 24 x 24 grid.
-#include "app/ToolGlyphs.h"
+#include "views/ToolGlyphs.h"
 
 #include <QGuiApplication>
 #include <QPainter>
