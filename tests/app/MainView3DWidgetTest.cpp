@@ -190,4 +190,22 @@ TEST_F(ThreePanels, ThePictureFollowsTheEnlargedAndRestored3DArea) {
     EXPECT_EQ(CountShade(picture(), Shade::Wood), standardPixels);
 }
 
+TEST_F(ThreePanels, LoadingStartsTheViewAfreshAndClosingEndsTheDevice) {
+    const QImage first = picture();
+    QTest::mousePress(get("Command5"), Qt::LeftButton);  // 左回転 turns at once
+    QTest::mouseRelease(get("Command5"), Qt::LeftButton);
+    EXPECT_NE(picture(), first);
+
+    window->setDrawingChooser([this] {
+        return std::optional<ChosenDrawing>({"衝立.dtf", session.DrawingFolder});
+    });
+    click("load_btn");
+    EXPECT_TRUE(controller().engine().Initialized());
+    EXPECT_EQ(picture(), first);
+
+    prompter.answers = {Prompter::Answer::No};  // not saved
+    window->close();
+    EXPECT_FALSE(controller().engine().Initialized());
+}
+
 }  // namespace
