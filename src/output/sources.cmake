@@ -1,5 +1,5 @@
 # Files of output: parts numbering, the cutting plan, its sheet and print (logic), and the plan
-# window, the printer selection and print jobs (windows).
+# window, the printer selection and the printer and PDF output (windows).
 list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PartsNumbering.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CuttingPlan.cpp
@@ -8,4 +8,10 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CuttingPlanPrint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CuttingPlanText.cpp
 )
-list(APPEND KIZAMO_WINDOW_SOURCES)
+list(APPEND KIZAMO_WINDOW_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CuttingPlanCommand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MokuwariForm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PageOutput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrinterDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrinterSetup.cpp
+)
