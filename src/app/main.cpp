@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/AppFolder.h"
+#include "app/BatchMode.h"
 #include "app/Bitmaps.h"
 #include "app/ProductInfo.h"
 #include "app/QtPrompter.h"
@@ -19,43 +20,13 @@
 #include "app/SplashWindow.h"
 #include "app/StartMenu.h"
 #include "model/DrawingFile.h"
-#include "model/DrawingListing.h"
 #include "model/Settings.h"
 
 using namespace kizamo;
 
-namespace {
-
-// `--list PATH.dtf`: the drawing's catalogue and piece list as UTF-8 on stdout, no window.
-int listDrawing(const char* path) {
-    if (path == nullptr) {
-        std::fputs("--list には図面ファイルのパスを続けてください。\n", stderr);
-        return 1;
-    }
-    auto doc = std::make_unique<Document>();
-    const DrawingReadResult result = ReadDrawingFile(QString::fromLocal8Bit(path), *doc);
-    if (!result.ok) {
-        std::fputs((result.message + QLatin1Char('\n')).toUtf8().constData(), stderr);
-        return 1;
-    }
-    const QByteArray text = DrawingListing(*doc).toUtf8();
-    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
-    return 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    // Answered before the window system is touched, so it also works without a display.
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--version") == 0) {
-            std::fputs(qPrintable(ProductTitle() + QLatin1Char(' ') + VersionText() + '\n'),
-                       stdout);
-            return 0;
-        }
-        if (qstrcmp(argv[i], "--list") == 0)
-            return listDrawing(i + 1 < argc ? argv[i + 1] : nullptr);
-    }
+    // Answered before the window system is touched, so they also work without a display.
+    if (const std::optional<int> status = RunBatchMode(argc, argv)) return *status;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductTitle());
@@ -73,23 +44,14 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("木工家具の設計"));
     parser.addHelpOption();
-    const QCommandLineOption folderOption(
-        QStringLiteral("app-folder"),
-        QStringLiteral("設定ファイル・画像・バックアップを置くフォルダー"), QStringLiteral("DIR"));
-    const QCommandLineOption versionOption(QStringLiteral("version"),
-                                           QStringLiteral("版を表示して終わる"));
-    const QCommandLineOption listOption(QStringLiteral("list"),
-                                        QStringLiteral("図面の材料と木材の一覧を表示して終わる"),
-                                        QStringLiteral("PATH.dtf"));
-    parser.addOption(folderOption);
-    parser.addOption(versionOption);
-    parser.addOption(listOption);
+    AddBatchOptions(parser);
     parser.addPositionalArgument(QStringLiteral("drawing"), QStringLiteral("開く図面 (.dtf)"),
                                  QStringLiteral("[PATH.dtf]"));
     parser.process(app);
 
     std::optional<QString> explicitFolder;
-    if (parser.isSet(folderOption)) explicitFolder = parser.value(folderOption);
+    if (parser.isSet(QStringLiteral("app-folder")))
+        explicitFolder = parser.value(QStringLiteral("app-folder"));
     const QString userData =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/kizamo";
     const AppFolderChoice choice =

@@ -12,6 +12,7 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NavigationMessages.cpp
 )
 list(APPEND KIZAMO_WINDOW_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BatchMode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CaptionApply.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Logo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainView.cpp

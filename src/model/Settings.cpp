@@ -106,24 +106,30 @@ void WriteColorTable(const QString& appFolder, const ColorTable& table) {
     WriteWholeFile(AppFilePath(appFolder, ColorFileName), w.bytes());
 }
 
+void SetBuiltInCatalogue(CatalogueTable& catalogue, int& count) {
+    int position = 0;
+    for (const BuiltInMaterial& m : BuiltInCatalogue) {
+        ZairyoRecord& entry = catalogue[static_cast<size_t>(position)];
+        entry.Name = QString::fromUtf8(m.name);
+        entry.Code = QString::number(position);
+        entry.Thickness = m.thickness;
+        entry.Width = m.width;
+        entry.MaxLength = m.maxLength;
+        entry.UnitPrice = m.unitPrice;
+        ++position;
+    }
+    count = position;
+}
+
 void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count) {
     const QString path = AppFilePath(appFolder, CatalogueFileName);
     const FileReadResult file = ReadWholeFile(path, SettingsFileLimit);
     if (file.status == FileReadStatus::Missing) {
+        SetBuiltInCatalogue(catalogue, count);
         RecordWriter w;
-        int position = 0;
-        for (const BuiltInMaterial& m : BuiltInCatalogue) {
-            ZairyoRecord& entry = catalogue[static_cast<size_t>(position)];
-            entry.Name = QString::fromUtf8(m.name);
-            entry.Code = QString::number(position);
-            entry.Thickness = m.thickness;
-            entry.Width = m.width;
-            entry.MaxLength = m.maxLength;
-            entry.UnitPrice = m.unitPrice;
-            WriteCatalogueRecord(w, entry, position++);
-        }
+        for (int position = 0; position < count; ++position)
+            WriteCatalogueRecord(w, catalogue[static_cast<size_t>(position)], position);
         WriteWholeFile(path, w.bytes());
-        count = position;
         return;
     }
     if (!file.ok()) return;

@@ -45,6 +45,8 @@ void SetBuiltInColors(ColorTable& table);
 void ReadColorTable(const QString& appFolder, ColorTable& table);
 void WriteColorTable(const QString& appFolder, const ColorTable& table);
 
+// The six built-in materials into slots 0..5; `count` becomes 6.
+void SetBuiltInCatalogue(CatalogueTable& catalogue, int& count);
 // Zairyo.dat into `catalogue` from slot 0; a missing file is created with the six built-in
 // materials. On any other error `count` keeps its value.
 void LoadDefaultCatalogue(const QString& appFolder, CatalogueTable& catalogue, int& count);
