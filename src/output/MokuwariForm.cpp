@@ -26,6 +26,7 @@ constexpr int CanvasMinHeight = 119183;
 constexpr int ScrollBarLeft = 10200;
 constexpr int ScrollBarTop = 840;
 constexpr int ScrollBarWidth = 315;
+constexpr int DateBoxRight = 120 + 9795;  // the title label's right edge
 // Room under the cost box when the sheet is scrolled to its end.
 constexpr int BottomRoom = 300;
 
@@ -131,7 +132,8 @@ void MokuwariForm::buildHeader() {
     } boxes[] = {
         {"作品名", TwipsRect(120, 360, 4395, 315)},
         {"ファイル名", TwipsRect(4500, 360, 2895, 315)},
-        {"作成日", TwipsRect(7380, 360, 2415, 315)},
+        // Out to the title's right edge, so that the date and time fit in our fonts.
+        {"作成日", TwipsRect(7380, 360, DateBoxRight - 7380, 315)},
     };
     for (const auto& b : boxes) {
         QLabel* box = MakeLabel(panel, QString::fromUtf8(b.caption), b.box, 9);
@@ -145,7 +147,7 @@ void MokuwariForm::buildHeader() {
     } values[] = {
         {"WorkName", header_.WorkName, TwipsRect(840, 360, 3555, 255), 12},
         {"FileName", header_.FileName, TwipsRect(5340, 360, 2055, 255), 9.75},
-        {"Date", header_.Date, TwipsRect(7980, 360, 1635, 255), 9.75},
+        {"Date", header_.Date, TwipsRect(7980, 360, DateBoxRight - 15 - 7980, 255), 9.75},
     };
     for (const auto& v : values)
         MakeLabel(panel, v.text, v.box, v.points)->setObjectName(QString::fromUtf8(v.name));
