@@ -32,6 +32,9 @@ struct PagePrinter {
     double pratio = (W - 2610) / plan.ScaleLength;  // the longest stock ends at W - 500
     CanvasFont pieceFont = Gothic(std::max(1.0, std::floor(W / 11964 * 6)));
 
+    // A position along the bars, kept on the page whatever a damaged drawing holds.
+    double onPage(double x) const { return std::isnan(x) ? BarsLeft : std::clamp(x, BarsLeft, W); }
+
     void box(double x1, double y1, double x2, double y2, CanvasColour colour, bool filled) {
         page.rectangle({x1, y1}, {x2, y2}, colour, filled);
     }
@@ -69,11 +72,11 @@ struct PagePrinter {
         page.text({1845, y + 10}, SheetDigits(number, u"#0"), Gothic(10), CanvasBlack);
         box(1845, y, 2100, y + 315, CanvasBlack, false);
 
-        const double stockEnd = BarsLeft + group.Material.MaxLength * pratio;
+        const double stockEnd = onPage(BarsLeft + group.Material.MaxLength * pratio);
         for (const PlacedCut& cut : bar.Cuts) {
             const ColorRow& colour = colours[PartColourRow(cut.PartNumber)];
-            const double x0 = BarsLeft + cut.Offset * pratio;
-            const double x1 = x0 + cut.Length * pratio;
+            const double x0 = onPage(BarsLeft + cut.Offset * pratio);
+            const double x1 = onPage(x0 + cut.Length * pratio);
             const QString label = CutLabel(cut.PartNumber, cut.Length);
             box(x0, y, x1, y + hp, colour.ColorBack, true);
             page.text({x0 + 3, y + 1}, label, pieceFont, colour.ColorText);

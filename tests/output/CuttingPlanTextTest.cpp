@@ -5,9 +5,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
+#include "output/CuttingPlanPrint.h"
+#include "output/CuttingPlanSheet.h"
 #include "output/CuttingPlanText.h"
 #include "output/PlanDrawing.h"
 #include "output/SheetText.h"
+#include "views/RecordingCanvas.h"
 
 using namespace kizamo;
 using test::PlanDrawing;
@@ -74,6 +80,42 @@ TEST(CuttingPlanText, JsonCarriesTheWholePlan) {
     EXPECT_EQ(first["bars"].toInt(), 1);
     EXPECT_EQ(first["cost"].toInt(), 250);
     EXPECT_EQ(materials[1].toObject()["cost"].toInt(), 796);
+}
+
+// A damaged drawing can hold any number: every piece still lands on exactly one bar, the sheet
+// and the print stay finite and the JSON stays JSON.
+TEST(CuttingPlanText, SurvivesAbsurdNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    PlanDrawing d;
+    d.material(0, "A", inf, nan, -5).material(1, "B", 1e300, 1e300, 1e300).material(2, "C", nan);
+    for (double length : {nan, 1e300, -20.0, 0.0, inf, 600.0}) {
+        d.piece(0, length);
+        d.piece(1, length);
+        d.piece(2, length);
+    }
+    d.piece(7, 100);  // a material index past the catalogue
+    const CuttingPlan plan = d.plan();
+
+    std::vector<int> seen(size_t(d.doc->PieceCount) + 1, 0);
+    for (const StockBar& bar : plan.Bars)
+        for (const PlacedCut& cut : bar.Cuts) ++seen[size_t(cut.Piece)];
+    for (int k = 1; k <= d.doc->PieceCount; ++k) EXPECT_EQ(seen[size_t(k)], 1) << k;
+
+    RecordingCanvas screen(9960, 20000), page;
+    const ScreenSheetLayout layout = LayOutScreenSheet(plan);
+    DrawScreenSheet(layout, ColorTable{}, screen);
+    PrintCuttingPlan(plan, {}, ColorTable{}, page);
+    EXPECT_LE(page.pageCount(), MaxStockBars + 2);
+    for (const RecordingCanvas* canvas : {&screen, &page})
+        for (const CanvasCall& call : canvas->calls)
+            for (CanvasPoint p : call.points)
+                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << int(call.kind);
+
+    QJsonParseError error;
+    QJsonDocument::fromJson(CuttingPlanJson(plan, "x"), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_FALSE(CuttingPlanText(plan).isEmpty());
 }
 
 }  // namespace
