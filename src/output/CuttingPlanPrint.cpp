@@ -16,7 +16,6 @@ constexpr double PageBottomMargin = 1000;  // a page ends this far above its bot
 constexpr double LaterPageTop = 1000;
 constexpr double MinBarHeight = 195;
 constexpr double LabelsHeight = 450;
-constexpr CanvasColour TooLongRed = CanvasRgb(220, 0, 0);
 
 CanvasFont Gothic(double points) {
     return {ProportionalGothic, points};

@@ -19,7 +19,6 @@ constexpr double RowGap = 60;
 constexpr double MaxStripHeight = 15000;
 constexpr double CostLineHeight = 240;
 constexpr double CostBoxWidth = 9960 - 1215 - 1000;
-constexpr CanvasColour TooLongRed = CanvasRgb(220, 0, 0);
 
 const CanvasFont LabelFont{ProportionalGothic, 12};
 const CanvasFont SmallFont{ProportionalGothic, 8.25};
@@ -58,7 +57,7 @@ void DrawStrip(Canvas& canvas, const SheetStrip& strip, const ColorTable& colour
         if (s.sawCut) canvas.line({x0, top}, {x0, top + h}, CanvasWhite);
         canvas.text({x0 + 20, top + 20}, s.text, SmallFont, colour.ColorText);
     }
-    if (strip.tooLong) {
+    if (strip.tooLong && !strip.segments.empty()) {
         const SheetSegment& s = strip.segments.front();
         const ColorRow& colour = colours[PartColourRow(s.partNumber)];
         const double x = left + s.x0 + 20 + canvas.textWidth(s.text + u' ', SmallFont) + 40;

@@ -13,6 +13,8 @@ namespace kizamo {
 
 // The sheet's pale colour: offcuts, the title and the strips' background.
 constexpr CanvasColour SheetYellow = CanvasRgb(235, 221, 158);
+// The frame of a bar whose piece is longer than its stock, and the mark of the stock's end.
+constexpr CanvasColour TooLongRed = CanvasRgb(220, 0, 0);
 // The sheet is drawn in units of which this many span its width; down it is in twips.
 constexpr double SheetScaleWidth = 9900;
 

@@ -135,7 +135,7 @@ TEST(PrintCuttingPlan, MarksAPieceLongerThanItsStock) {
     EXPECT_TRUE(FindText(page, TooLongLabel));
     bool redFrame = false, offcut = false;
     for (const CanvasCall& call : page.ofKind(Kind::Rectangle)) {
-        redFrame |= !call.filled && call.colour == CanvasRgb(220, 0, 0);
+        redFrame |= !call.filled && call.colour == TooLongRed;
         offcut |= call.filled && call.colour == SheetYellow && call.points[0].y > 900;
     }
     EXPECT_TRUE(redFrame);

@@ -6,6 +6,7 @@
 
 #include "output/CuttingPlan.h"
 #include "output/PlanDrawing.h"
+#include "output/SheetText.h"
 
 using namespace kizamo;
 using test::DescribeBars;
@@ -83,6 +84,7 @@ TEST(BuildCuttingPlan, PacksFirstFitPerMaterial) {
         EXPECT_EQ(plan.ScaleLength, c.scaleLength);
         EXPECT_EQ(plan.TotalCost, c.total);
         EXPECT_TRUE(plan.Unplaced.empty());
+        EXPECT_TRUE(UnplacedNote(plan).isEmpty());
         EXPECT_EQ(plan.ListedGroups, int(plan.Groups.size()));
     }
 }
@@ -147,6 +149,8 @@ TEST(BuildCuttingPlan, StopsAtTwoHundredBars) {
         double total = 0;
         for (int g = 0; g < plan.ListedGroups; ++g) total += double(plan.Groups[g].Cost);
         EXPECT_EQ(plan.TotalCost, total);
+        // The sheet says that pieces were left out.
+        EXPECT_TRUE(UnplacedNote(plan).contains(QStringLiteral("木材%1本").arg(c.unplaced)));
     }
 }
 
