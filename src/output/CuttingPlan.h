@@ -72,8 +72,9 @@ CuttingPlan PlanFrame(const Document& doc);
 // First fit over one group's pieces.
 std::vector<PackedBin> PackGroupFirstFit(const Document& doc, const MaterialGroup& group);
 
-// Lays the bins out as bars, group after group (binsPerGroup[g] belongs to plan.Groups[g]), up to
-// MaxStockBars, and sets offsets, offcuts, bar counts, costs, the total and the pieces left out.
+// Lays the bins out as bars, group after group (binsPerGroup[g] belongs to plan.Groups[g]; its
+// member m is piece FirstPiece + m), up to MaxStockBars, and sets offsets, offcuts, bar counts,
+// costs, the total and the pieces left out.
 // Groups after the one the bars ran out in get no cost line. The scale grows to the longest piece
 // that is too long for its stock, so that it stays on the sheet.
 void LayOutBars(CuttingPlan& plan, const Document& doc,
