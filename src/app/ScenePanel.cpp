@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "app/MainLayout.h"
-#include "app/PanelParts.h"
+#include "views/PanelParts.h"
 #include "model/Units.h"
-#include "views/QtColour.h"
+#include "views/PainterCanvas.h"
 
 namespace kizamo {
 
