@@ -4,7 +4,7 @@
 #include <QListWidget>
 
 #include "app/LengthBox.h"
-#include "app/PanelParts.h"
+#include "views/PanelParts.h"
 #include "views/ToolGlyphs.h"
 
 namespace kizamo {

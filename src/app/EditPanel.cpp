@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "app/LengthBox.h"
-#include "app/PanelParts.h"
+#include "views/PanelParts.h"
 #include "views/ToolGlyphs.h"
 #include "model/Document.h"
 #include "model/NumberFormat.h"

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 #include "app/NavigationMessages.h"
-#include "views/QtColour.h"
+#include "views/PainterCanvas.h"
 
 namespace kizamo {
 

@@ -6,7 +6,7 @@
 
 #include "app/EditPanel.h"
 #include "app/MainLayout.h"
-#include "app/PanelParts.h"
+#include "views/PanelParts.h"
 #include "app/ZoomGridPanel.h"
 #include "model/Units.h"
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "app/MainLayout.h"
-#include "app/PanelParts.h"
+#include "views/PanelParts.h"
 #include "model/Units.h"
 #include "scene3d/Scene3DController.h"
 #include "scene3d/Scene3DControls.h"

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "app/PanelParts.h"
+#include "views/PanelParts.h"
 #include "views/ToolGlyphs.h"
 
 namespace kizamo {

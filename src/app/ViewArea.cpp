@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "app/MainLayout.h"
-#include "app/PanelParts.h"
+#include "views/PanelParts.h"
 #include "model/Units.h"
 #include "views/OverallSizes.h"
 #include "views/ViewDrag.h"

@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QScrollBar>
 
-#include "app/PanelParts.h"
+#include "views/PanelParts.h"
 
 namespace kizamo {
 

@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 #include "model/Prompter.h"
-#include "views/Canvas.h"
+#include "views/PainterCanvas.h"
+#include "views/PanelParts.h"
 
 namespace kizamo {
 namespace {
@@ -21,19 +22,11 @@ const QString NotSavedMessage = QStringLiteral(
 
 constexpr int RowHeight = 24;
 
-QString arrayName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-QColor toQColor(uint32_t colour) {
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
 }  // namespace
 
 std::optional<uint32_t> ChooseColorWithDialog(QWidget* parent, uint32_t initial,
                                               const QString& title) {
-    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent, title);
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent, title);
     if (!chosen.isValid()) return std::nullopt;
     return CanvasRgb(chosen.red(), chosen.green(), chosen.blue());
 }
@@ -57,16 +50,16 @@ ColorTableDialog::ColorTableDialog(ColorTable& table, const QString& appFolder, 
     rows->addWidget(header, 0, 0);
     for (int row = FirstEditableColorRow; row <= LastEditableColorRow; ++row) {
         auto* label = new QLabel(this);
-        label->setObjectName(arrayName("Label2", row));
+        label->setObjectName(ArrayName("Label2", row));
         label->setAlignment(Qt::AlignCenter);
         label->setFixedSize(56, RowHeight);
         label->setAutoFillBackground(true);
         labels_[static_cast<size_t>(row)] = label;
 
         auto* back = new QPushButton(QStringLiteral("背景色"), this);
-        back->setObjectName(arrayName("Command1", row));
+        back->setObjectName(ArrayName("Command1", row));
         auto* text = new QPushButton(QStringLiteral("文字色"), this);
-        text->setObjectName(arrayName("Command2", row));
+        text->setObjectName(ArrayName("Command2", row));
         for (QPushButton* b : {back, text}) {
             b->setAutoDefault(false);
             b->setFixedSize(64, RowHeight);
@@ -109,8 +102,8 @@ void ColorTableDialog::showRow(int row) {
     QLabel* label = labels_[static_cast<size_t>(row)];
     const ColorRow& colours = table_[static_cast<size_t>(row)];
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, toQColor(colours.ColorBack));
-    palette.setColor(QPalette::WindowText, toQColor(colours.ColorText));
+    palette.setColor(QPalette::Window, ToQColor(colours.ColorBack));
+    palette.setColor(QPalette::WindowText, ToQColor(colours.ColorText));
     label->setPalette(palette);
     label->setText(QString::number(row));
     label->setVisible(true);

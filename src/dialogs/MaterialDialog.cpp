@@ -12,10 +12,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/Prompter.h"
 #include "dialogs/MaterialInput.h"
 #include "model/CatalogueEdits.h"
+#include "model/Prompter.h"
 #include "model/Settings.h"
+#include "views/PanelParts.h"
 
 namespace kizamo {
 namespace {
@@ -28,10 +29,6 @@ const QString DefaultsNotSavedMessage = QStringLiteral(
     "デフォルト材料をZairyo.datに保存できませんでした。新しい図面にはこの変更が反映されません。");
 
 enum Box { NameBox, MaxLengthBox, ThicknessBox, WidthBox, UnitPriceBox };
-
-QString arrayName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -106,7 +103,7 @@ MaterialDialog::MaterialDialog(Document& doc, CatalogueTable& defaults, int& def
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(QString::fromUtf8(fields[i].label), spec);
         auto* edit = new QLineEdit(spec);
-        edit->setObjectName(arrayName("Text1", i));
+        edit->setObjectName(ArrayName("Text1", i));
         edit->setFixedWidth(fields[i].width);
         if (i != NameBox) edit->setAlignment(Qt::AlignRight);
         label->setBuddy(edit);

@@ -11,11 +11,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "model/Prompter.h"
-#include "views/ToolGlyphs.h"
 #include "editing/CalculatorDialog.h"
 #include "model/NumberFormat.h"
+#include "model/Prompter.h"
 #include "model/Undo.h"
+#include "views/PanelParts.h"
+#include "views/ToolGlyphs.h"
 
 namespace kizamo {
 namespace {
@@ -39,10 +40,6 @@ const KindTexts MoveTexts{
 
 const KindTexts& textsOf(ShiftKind kind) {
     return kind == ShiftKind::Copy ? CopyTexts : MoveTexts;
-}
-
-QString arrayName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 // Stands for the selection in the middle of the direction diagram.
@@ -153,14 +150,14 @@ QWidget* CopyMoveDialog::makeDistanceBox(DistanceBox box, const QString& caption
     label->setAlignment(Qt::AlignCenter);
 
     QLineEdit* edit = new QLineEdit(QStringLiteral("0"), group);
-    edit->setObjectName(arrayName("Text1", index));
+    edit->setObjectName(ArrayName("Text1", index));
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(76);
     label->setBuddy(edit);
     boxes_[static_cast<size_t>(index)] = edit;
 
     auto* calc = new QToolButton(group);
-    calc->setObjectName(arrayName("calc_btn", index));
+    calc->setObjectName(ArrayName("calc_btn", index));
     calc->setIcon(ToolIcon(ToolGlyph::Calculator));
     calc->setToolTip(QStringLiteral("簡易電卓"));
     calc->setFocusPolicy(Qt::NoFocus);

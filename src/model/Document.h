@@ -61,6 +61,12 @@ struct SunpoLine {
     int View = 0;
 };
 
+// One part of the parts table: the pieces of one material cut to exactly the same length.
+struct PartsTableEntry {
+    WoodPiece Sample;  // a full copy of the part's first piece in output order
+    int Quantity = 0;  // how many pieces the part has
+};
+
 enum class StartKind { NewDrawing = 1, OpenDrawing = 2 };
 
 // Copies of the piece table taken before each change; level 0 is never written and stays zero,
@@ -82,6 +88,10 @@ struct Document {
 
     std::array<SunpoLine, MaxSunpoLines + 1> Sunpo{};
     int SunpoCount = 0;
+
+    // Written by the parts numbering; entries 1..PartsCount, one per part number.
+    std::array<PartsTableEntry, MaxPieces + 1> PartsTable{};
+    int PartsCount = 0;
 
     QString FileName;        // inside the drawing folder, always ending in ".dtf"
     QString ChosenFileName;  // handed over by the start menu or the drawing chooser

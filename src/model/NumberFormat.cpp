@@ -6,8 +6,10 @@
 
 namespace kizamo {
 
-QString FormatDigits(double value, QStringView pattern) {
-    const double rounded = std::isfinite(value) ? std::nearbyint(value) : 0;
+QString FormatDigits(double value, QStringView pattern, HalfRounding halves) {
+    const double rounded = !std::isfinite(value)                  ? 0
+                           : halves == HalfRounding::AwayFromZero ? std::round(value)
+                                                                  : std::nearbyint(value);
     QString digits = QString::number(std::fabs(rounded), 'f', 0);
     if (digits == QLatin1String("0")) digits.clear();  // "#" shows nothing for a zero digit
 

@@ -56,7 +56,7 @@ void ReadColorTable(const QString& appFolder, ColorTable& table);
 // Replaces color.tbl with rows 1..20; false when it could not be written (the old file stays).
 bool WriteColorTable(const QString& appFolder, const ColorTable& table);
 
-// The six built-in materials into slots 0..5; `count` = 6.
+// The six built-in materials into slots 0..5; `count` becomes 6.
 void SetBuiltInCatalogue(CatalogueTable& catalogue, int& count);
 // Zairyo.dat into `catalogue` from slot 0; a missing file is created with the six built-in
 // materials. On any other error `count` keeps its value and the answer is false: the file

@@ -1,4 +1,4 @@
-// Small helpers the main window's panels build their controls with.
+// Small helpers that windows build their controls with.
 #pragma once
 
 #include <QLabel>

@@ -1,0 +1,277 @@
+// Command-line modes: the version, a drawing's listing, its cutting plan as text or JSON, and its
+// printed sheets as a PDF file. They use the windows' own plan, layout and print code.
+#include "app/BatchMode.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <cstdio>
+#include <memory>
+
+#include "app/ProductInfo.h"
+#include "model/DrawingFile.h"
+#include "model/DrawingListing.h"
+#include "model/Settings.h"
+#include "output/CuttingPlan.h"
+#include "output/CuttingPlanPrint.h"
+#include "output/CuttingPlanText.h"
+#include "output/PageOutput.h"
+#include "output/PartsNumbering.h"
+
+namespace kizamo {
+namespace {
+
+enum Exit { Done = 0, Failed = 1, Usage = 2 };
+
+const QString NothingToPrint = QStringLiteral("印刷するものがありません。");
+
+// One option of the batch modes; `value` names its argument, empty for a flag.
+struct BatchOption {
+    const char* name;
+    const char* value;
+    const char* description;
+};
+const BatchOption Options[] = {
+    {"version", "", "版を表示して終わる"},
+    {"list", "PATH.dtf", "図面の材料と木材の一覧を表示して終わる"},
+    {"cutting-plan", "PATH.dtf", "図面の材料取りを文字で表示して終わる"},
+    {"json", "", "--cutting-plan の結果を JSON で表示する"},
+    {"export-pdf", "OUT.pdf",
+     "図面のシートを PDF ファイルに書き出して終わる (--sheet と図面を続ける)"},
+    {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan"},
+    {"page-size", "SIZE", "--export-pdf の用紙: A4 (既定), A3, A5, B4, B5, Letter, Legal"},
+    {"app-folder", "DIR", "設定ファイル・画像・バックアップを置くフォルダー"},
+};
+
+// A printed sheet of a drawing: numbers the parts, lays the sheet out and draws its pages.
+struct SheetKind {
+    const char* name;
+    bool (*print)(Document& doc, const ColorTable& colours, const QDateTime& now, Canvas& page);
+};
+
+bool PrintCuttingPlanSheet(Document& doc, const ColorTable& colours, const QDateTime& now,
+                           Canvas& page) {
+    SortAndNumberParts(doc);
+    return PrintCuttingPlan(BuildCuttingPlan(doc), MakeSheetHeader(doc, now), colours, page);
+}
+
+const SheetKind SheetKinds[] = {
+    {"cutting-plan", PrintCuttingPlanSheet},
+};
+
+const struct {
+    const char* name;
+    QPageSize::PageSizeId id;
+} PageSizes[] = {
+    {"A3", QPageSize::A3},       {"A4", QPageSize::A4},    {"A5", QPageSize::A5},
+    {"B4", QPageSize::JisB4},    {"B5", QPageSize::JisB5}, {"Letter", QPageSize::Letter},
+    {"Legal", QPageSize::Legal},
+};
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+int Fail(const QString& message, int status = Failed) {
+    Print(stderr, message + u'\n');
+    return status;
+}
+
+struct CommandLine {
+    QHash<QString, QString> values;  // option name → its value ("" for a flag)
+    QStringList drawings;            // arguments that are not options
+    QString error;
+
+    bool has(const char* name) const { return values.contains(QString::fromLatin1(name)); }
+    QString value(const char* name) const { return values.value(QString::fromLatin1(name)); }
+};
+
+CommandLine Parse(const QStringList& arguments) {
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QStringLiteral("--"))) {
+            line.drawings << argument;
+            continue;
+        }
+        const QString name = argument.mid(2);
+        const auto option = std::find_if(std::begin(Options), std::end(Options),
+                                         [&](const BatchOption& o) { return name == o.name; });
+        if (option == std::end(Options)) {
+            line.error = QStringLiteral("不明なオプションです: %1").arg(argument);
+            return line;
+        }
+        QString value;
+        if (*option->value) {
+            if (i + 1 >= arguments.size()) {
+                line.error =
+                    QStringLiteral("%1 には %2 を続けてください。").arg(argument, option->value);
+                return line;
+            }
+            value = arguments[++i];
+        }
+        line.values.insert(name, value);
+    }
+    return line;
+}
+
+// The colour table and, for drawings that carry no catalogue, the default catalogue, from the
+// application folder when it has them; nothing is written there.
+struct ProgramFiles {
+    ColorTable colours{};
+    QString folder;
+};
+
+ProgramFiles ReadProgramFiles(const CommandLine& line) {
+    ProgramFiles files;
+    SetBuiltInColors(files.colours);
+    files.folder = line.has("app-folder")
+                       ? line.value("app-folder")
+                       : QFileInfo(QCoreApplication::applicationFilePath()).path();
+    if (QFileInfo::exists(AppFilePath(files.folder, QStringLiteral("color.tbl"))))
+        ReadColorTable(files.folder, files.colours);
+    return files;
+}
+
+// Reads the drawing the way the main window opens it; nothing and a message when it cannot.
+std::unique_ptr<Document> ReadForBatch(const QString& path, const ProgramFiles& files,
+                                       QString& message) {
+    auto doc = std::make_unique<Document>();
+    const DrawingReadResult result = ReadDrawingFile(path, *doc);
+    if (!result.ok) {
+        message = result.message;
+        return nullptr;
+    }
+    doc->FileName = QFileInfo(path).fileName();
+    if (doc->CatalogueCount == 0) {
+        if (QFileInfo::exists(AppFilePath(files.folder, QStringLiteral("Zairyo.dat"))))
+            LoadDefaultCatalogue(files.folder, doc->Catalogue, doc->CatalogueCount);
+        if (doc->CatalogueCount == 0) SetBuiltInCatalogue(doc->Catalogue, doc->CatalogueCount);
+    }
+    QStringList repairs = result.repairs;
+    repairs += RepairPieceReferences(*doc);
+    if (!repairs.isEmpty())
+        Print(stderr, RepairMessage(repairs, QFileInfo(path).fileName()) + QLatin1Char('\n'));
+    if (PiecesInTable(*doc) == 0) {
+        message = NothingToPrint;
+        return nullptr;
+    }
+    return doc;
+}
+
+// The materials listed are those the window would show: a drawing without a catalogue gets the
+// default one of the application folder.
+int ListDrawing(const CommandLine& line, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const ProgramFiles files = ReadProgramFiles(line);
+    const bool haveDefaults =
+        QFileInfo::exists(AppFilePath(files.folder, QStringLiteral("Zairyo.dat")));
+    const ListingResult listing =
+        ListDrawingFile(line.value("list"), haveDefaults ? files.folder : QString());
+    Print(stderr, listing.err);
+    Print(stdout, listing.out);
+    return listing.exitCode;
+}
+
+int ShowCuttingPlan(const CommandLine& line, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QString message;
+    const auto doc = ReadForBatch(line.value("cutting-plan"), ReadProgramFiles(line), message);
+    if (!doc) return Fail(message);
+    SortAndNumberParts(*doc);
+    const CuttingPlan plan = BuildCuttingPlan(*doc);
+    if (line.has("json")) {
+        const QByteArray json = CuttingPlanJson(plan, doc->Title());
+        std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    } else {
+        Print(stdout, CuttingPlanText(plan));
+    }
+    return Done;
+}
+
+int ExportPdf(const CommandLine& line, int argc, char** argv) {
+    const QString kindName = line.value("sheet");
+    const auto kind = std::find_if(std::begin(SheetKinds), std::end(SheetKinds),
+                                   [&](const SheetKind& k) { return kindName == k.name; });
+    if (!line.has("sheet") || kind == std::end(SheetKinds)) {
+        QStringList known;
+        for (const SheetKind& k : SheetKinds) known << QString::fromLatin1(k.name);
+        return Fail(QStringLiteral("--sheet にはシートの種類 (%1) を指定してください。")
+                        .arg(known.join(QStringLiteral(", "))),
+                    Usage);
+    }
+    QPageSize paper(QPageSize::A4);
+    if (line.has("page-size")) {
+        const QString wanted = line.value("page-size");
+        const auto size = std::find_if(std::begin(PageSizes), std::end(PageSizes), [&](auto& s) {
+            return wanted.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0;
+        });
+        if (size == std::end(PageSizes))
+            return Fail(QStringLiteral("用紙の大きさが分かりません: %1").arg(wanted), Usage);
+        paper = QPageSize(size->id);
+    }
+    if (line.drawings.size() != 1)
+        return Fail(QStringLiteral("--export-pdf には図面ファイルを一つ続けてください。"), Usage);
+
+    // Fonts and the PDF writer need the GUI application; the platform is offscreen.
+    QGuiApplication app(argc, argv);
+    QString message;
+    const ProgramFiles files = ReadProgramFiles(line);
+    const auto doc = ReadForBatch(line.drawings.first(), files, message);
+    if (!doc) return Fail(message);
+    const QDateTime now = QDateTime::currentDateTime();
+    const PdfWriteResult written = WritePdfFile(
+        line.value("export-pdf"), QPageLayout(paper, QPageLayout::Portrait, QMarginsF()),
+        [&](Canvas& page) { return kind->print(*doc, files.colours, now, page); });
+    if (!written.ok) return Fail(written.message);
+    return Done;
+}
+
+}  // namespace
+
+std::optional<int> RunBatchMode(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList modes{"--version", "--list", "--cutting-plan", "--export-pdf"};
+    const auto named = [&](const QString& mode) { return arguments.contains(mode); };
+    const int modeCount = int(std::count_if(modes.begin(), modes.end(), named));
+    if (modeCount == 0) return std::nullopt;
+
+    // No display is needed, nor touched: every batch mode runs on the offscreen platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    const CommandLine line = Parse(arguments);
+    if (!line.error.isEmpty()) return Fail(line.error, Usage);
+    if (line.has("version")) {
+        Print(stdout, ProductTitle() + u' ' + VersionText() + u'\n');
+        return Done;
+    }
+    if (modeCount > 1)
+        return Fail(
+            QStringLiteral("--list, --cutting-plan, --export-pdf は一つだけ指定してください。"),
+            Usage);
+    if (line.has("json") && !line.has("cutting-plan"))
+        return Fail(QStringLiteral("--json は --cutting-plan と使います。"), Usage);
+    if ((line.has("sheet") || line.has("page-size")) && !line.has("export-pdf"))
+        return Fail(QStringLiteral("--sheet と --page-size は --export-pdf と使います。"), Usage);
+    if (line.has("list")) return ListDrawing(line, argc, argv);
+    if (!line.has("export-pdf") && !line.drawings.isEmpty())
+        return Fail(QStringLiteral("余分な引数があります: %1").arg(line.drawings.join(u' ')),
+                    Usage);
+    if (line.has("cutting-plan")) return ShowCuttingPlan(line, argc, argv);
+    return ExportPdf(line, argc, argv);
+}
+
+void AddBatchOptions(QCommandLineParser& parser) {
+    for (const BatchOption& option : Options)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
+                                            QString::fromUtf8(option.description),
+                                            QString::fromLatin1(option.value)));
+}
+
+}  // namespace kizamo

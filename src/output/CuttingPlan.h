@@ -1,0 +1,87 @@
+// The cutting plan: the pieces of each material packed into stock lengths, with the count of
+// stock pieces and the material cost.
+#pragma once
+
+#include <QtGlobal>
+#include <vector>
+
+#include "model/Document.h"
+
+namespace kizamo {
+
+constexpr int MaxStockBars = 200;
+// Drawn to scale when no material of the design has a stock length.
+constexpr double DefaultScaleLength = 2000;
+
+// A run of consecutive pieces (in output order) of one material; since the pieces are sorted,
+// each material used forms exactly one group.
+struct MaterialGroup {
+    int FirstPiece = 0;   // the piece index of the group's first member
+    int MemberCount = 0;  // its pieces are FirstPiece .. FirstPiece + MemberCount - 1
+    int StockLength = 0;  // MaxLength rounded to whole millimetres, halves to even
+    int MaterialIndex = 0;
+    qint64 Price = 0;       // UnitPrice rounded to whole yen, halves to even
+    int BarCount = 0;       // stock pieces the plan uses
+    qint64 Cost = 0;        // BarCount × Price
+    ZairyoRecord Material;  // the catalogue entry, as it was when the plan was made
+};
+
+// One piece cut from a stock bar.
+struct PlacedCut {
+    int Piece = 0;  // its index in the sorted pieces
+    int PartNumber = 0;
+    double Length = 0;
+    double Offset = 0;  // from the bar's left end: the lengths placed before it
+};
+
+// One stock piece of the plan, one row of the sheet.
+struct StockBar {
+    int Group = 0;  // index into CuttingPlan::Groups
+    bool FirstOfGroup = false;
+    // The piece is longer than the stock: it has the bar to itself, drawn to its real length.
+    bool TooLong = false;
+    std::vector<PlacedCut> Cuts;  // in placement order
+    double Offcut = 0;  // StockLength less the placed lengths; 0 on a bar that is too long
+};
+
+struct CuttingPlan {
+    std::vector<MaterialGroup> Groups;  // in output order
+    int ListedGroups = 0;               // Groups[0 .. ListedGroups-1] have a cost line
+    std::vector<StockBar> Bars;         // at most MaxStockBars; bar n is Bars[n-1]
+    // Every bar is drawn to the scale that makes this length fill the drawing width.
+    double ScaleLength = DefaultScaleLength;
+    double TotalCost = 0;
+    std::vector<int> PartNumbers;  // [piece], 1..PieceCount; [0] unused
+    std::vector<int> Unplaced;     // pieces left out because the bars ran out
+};
+
+// The pieces of one stock bar, in placement order, as a packing hands them over.
+struct PackedBin {
+    std::vector<int> Pieces;  // piece indices
+    bool TooLong = false;
+};
+
+// A plan as first fit over the output order packs it, with no saw kerf: each bar takes the longest
+// unplaced piece of its material, then every following piece that still fits. A piece longer than
+// its stock length gets a bar of its own. Needs SortAndNumberParts since the last change.
+CuttingPlan BuildCuttingPlan(const Document& doc);
+
+// The parts of a plan every packing shares: part numbers, groups and the materials' scale. No bars.
+CuttingPlan PlanFrame(const Document& doc);
+
+// First fit over one group's pieces.
+std::vector<PackedBin> PackGroupFirstFit(const Document& doc, const MaterialGroup& group);
+
+// Lays the bins out as bars, group after group (binsPerGroup[g] belongs to plan.Groups[g]; its
+// member m is piece FirstPiece + m), up to MaxStockBars, and sets offsets, offcuts, bar counts,
+// costs, the total and the pieces left out.
+// Groups after the one the bars ran out in get no cost line. The scale grows to the longest piece
+// that is too long for its stock, so that it stays on the sheet.
+void LayOutBars(CuttingPlan& plan, const Document& doc,
+                const std::vector<std::vector<PackedBin>>& binsPerGroup);
+
+// Writes each piece's group number (counted from 1) into its PartNumber, as the plan window does
+// while it is open; the next parts numbering writes part numbers again.
+void MarkMaterialGroups(Document& doc, const CuttingPlan& plan);
+
+}  // namespace kizamo

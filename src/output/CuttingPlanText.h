@@ -1,0 +1,19 @@
+// The cutting plan as plain text and as JSON, for the command line.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "output/CuttingPlan.h"
+
+namespace kizamo {
+
+// One line per bar (number, material, stock length, the cuts with their part numbers, the
+// offcut), then the cost lines and the total as the sheet shows them; each line ends in "\n".
+QString CuttingPlanText(const CuttingPlan& plan);
+
+// The plan as one JSON object (UTF-8, ending in "\n"): the drawing's title, the method, the bars
+// with their cuts, the materials with their counts and costs, the total and the pieces left out.
+QByteArray CuttingPlanJson(const CuttingPlan& plan, const QString& drawingTitle);
+
+}  // namespace kizamo

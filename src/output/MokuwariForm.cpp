@@ -1,0 +1,190 @@
+// The "材料取り" window: header labels, the sheet canvas and its scroll bar, the print button.
+#include "output/MokuwariForm.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "model/Units.h"
+#include "output/CuttingPlanPrint.h"
+#include "output/PageOutput.h"
+#include "views/PainterCanvas.h"
+
+namespace kizamo {
+namespace {
+
+constexpr int WindowWidth = 10770;
+constexpr int CanvasLeft = 390;
+constexpr int CanvasTop = 780;
+constexpr int ScrolledCanvasTop = 705;  // the canvas's top at scroll value 0
+constexpr int CanvasWidth = 9960;
+constexpr int CanvasMinHeight = 119183;
+constexpr int ScrollBarLeft = 10200;
+constexpr int ScrollBarTop = 840;
+constexpr int ScrollBarWidth = 315;
+constexpr int DateBoxRight = 120 + 9795;  // the title label's right edge
+// Room under the cost box when the sheet is scrolled to its end.
+constexpr int BottomRoom = 300;
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& twips, double points) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(twips);
+    QFont font(ProportionalGothic);
+    font.setPointSizeF(points);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// Picture2: the white sheet, drawn through the canvas whenever part of it is shown.
+class SheetCanvas : public QWidget {
+public:
+    SheetCanvas(const ScreenSheetLayout& layout, const ColorTable& colours, QWidget* parent)
+        : QWidget(parent), layout_(layout), colours_(colours) {
+        setObjectName(QStringLiteral("Picture2"));
+        setAutoFillBackground(false);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        PainterCanvas canvas(*this, TwipsPerPixel);
+        canvas.clear(CanvasWhite);
+        DrawScreenSheet(layout_, colours_, canvas);
+    }
+
+private:
+    const ScreenSheetLayout& layout_;
+    const ColorTable& colours_;
+};
+
+}  // namespace
+
+MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& prompter,
+                           PrinterSetup& printers, QWidget* parent, const QDateTime& opened)
+    : QDialog(parent),
+      doc_(doc),
+      colours_(colours),
+      prompter_(prompter),
+      printers_(printers),
+      plan_(BuildCuttingPlan(doc)),
+      layout_(LayOutScreenSheet(plan_)),
+      header_(MakeSheetHeader(doc, opened)) {
+    setObjectName(QStringLiteral("Mokuwari_Form"));
+    setWindowTitle(QStringLiteral("材料取り"));
+    MarkMaterialGroups(doc_, plan_);
+
+    // The canvas first, so that the header and the scroll bar stay above it when it scrolls.
+    Picture2 = new SheetCanvas(layout_, colours_, this);
+    const int canvasHeight = std::max<int>(CanvasMinHeight, int(layout_.height) + BottomRoom);
+    Picture2->setGeometry(TwipsRect(CanvasLeft, CanvasTop, CanvasWidth, canvasHeight));
+    Picture2->installEventFilter(this);
+
+    buildHeader();
+
+    Command2 = new QPushButton(QStringLiteral("印刷"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(TwipsRect(8550, 0, 1455, 315));
+    connect(Command2, &QPushButton::clicked, this, [this] { print(); });
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setSingleStep(100);
+    VScroll1->setPageStep(1000);
+    const auto place = [this](int value) {
+        Picture2->move(twipsToPixels(CanvasLeft), twipsToPixels(ScrolledCanvasTop - value));
+    };
+    connect(VScroll1, &QScrollBar::valueChanged, this, place);
+    connect(VScroll1, &QScrollBar::sliderMoved, this, place);
+
+    const QScreen* screen = this->screen();
+    const int height = screen ? int(screen->geometry().height() * 0.8) : 600;
+    setFixedWidth(twipsToPixels(WindowWidth));
+    resize(twipsToPixels(WindowWidth), height);
+    fitScrollBar();
+}
+
+void MokuwariForm::buildHeader() {
+    auto* panel = new QWidget(this);
+    panel->setGeometry(TwipsRect(240, 0, 10215, 675));
+    panel->setAutoFillBackground(true);
+
+    Label8 = MakeLabel(panel, QStringLiteral("材料取り"), TwipsRect(120, 0, 9795, 315), 14.25);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setAutoFillBackground(true);
+    QPalette yellow = Label8->palette();
+    yellow.setColor(QPalette::Window, ToQColor(SheetYellow));
+    yellow.setColor(QPalette::WindowText, Qt::black);
+    Label8->setPalette(yellow);
+
+    const struct {
+        const char* caption;
+        QRect box;
+    } boxes[] = {
+        {"作品名", TwipsRect(120, 360, 4395, 315)},
+        {"ファイル名", TwipsRect(4500, 360, 2895, 315)},
+        // Out to the title's right edge, so that the date and time fit in our fonts.
+        {"作成日", TwipsRect(7380, 360, DateBoxRight - 7380, 315)},
+    };
+    for (const auto& b : boxes) {
+        QLabel* box = MakeLabel(panel, QString::fromUtf8(b.caption), b.box, 9);
+        box->setFrameShape(QFrame::Box);
+    }
+    const struct {
+        const char* name;
+        QString text;
+        QRect box;
+        double points;
+    } values[] = {
+        {"WorkName", header_.WorkName, TwipsRect(840, 360, 3555, 255), 12},
+        {"FileName", header_.FileName, TwipsRect(5340, 360, 2055, 255), 9.75},
+        {"Date", header_.Date, TwipsRect(7980, 360, DateBoxRight - 15 - 7980, 255), 9.75},
+    };
+    for (const auto& v : values)
+        MakeLabel(panel, v.text, v.box, v.points)->setObjectName(QString::fromUtf8(v.name));
+}
+
+// The bar runs down the window, and its range reaches the end of the sheet however many bars it
+// has.
+void MokuwariForm::fitScrollBar() {
+    const int clientTwips = pixelsToTwips(height());
+    VScroll1->setGeometry(TwipsRect(ScrollBarLeft, ScrollBarTop, ScrollBarWidth,
+                                    std::max(ScrollBarWidth, clientTwips - ScrollBarTop - 60)));
+    VScroll1->setRange(
+        0, std::max(0, ScrolledCanvasTop + int(layout_.height) + BottomRoom - clientTwips));
+}
+
+void MokuwariForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    fitScrollBar();
+}
+
+bool MokuwariForm::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over the sheet scrolls it.
+    if (watched == Picture2 && event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(VScroll1, event);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void MokuwariForm::print() {
+    const QString name = header_.WorkName.isEmpty()
+                             ? QStringLiteral("材料取り.pdf")
+                             : header_.WorkName + QStringLiteral("_材料取り.pdf");
+    PrintWithPrinterSelection(this, prompter_, printers_, name, [this](Canvas& page) {
+        // Built again for the paper, from the same pieces: the same plan as on screen.
+        return PrintCuttingPlan(BuildCuttingPlan(doc_), header_, colours_, page);
+    });
+}
+
+}  // namespace kizamo

@@ -1,0 +1,160 @@
+// The command-line modes of the built program, run without a display: the cutting plan as text,
+// JSON and PDF, and the exit status and message of each failure.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "model/DrawingFile.h"
+#include "model/TextFile.h"
+#include "output/CuttingPlanText.h"
+#include "output/PlanDrawing.h"
+#include "support/PdfTools.h"
+
+using namespace kizamo;
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a user's shell starts it on a machine without a window system.
+ProgramRun Kizamo(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(KIZAMO_PROGRAM, arguments);
+    if (!process.waitForFinished(60000)) {
+        ADD_FAILURE() << "kizamo did not finish";
+        process.kill();
+        process.waitForFinished();
+    }
+    ProgramRun run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+struct BatchMode : ::testing::Test {
+    QTemporaryDir folder;
+    QString drawing;  // 本棚.dtf: two materials, four pieces
+    QString empty;    // 空.dtf: its catalogue, no pieces
+
+    void SetUp() override {
+        test::PlanDrawing d;
+        d.material(0, "1×4", 1820, 250, 89, 19).material(1, "2×4", 1820, 398, 89, 38);
+        d.piece(1, 900);
+        d.piece(1, 600.5);
+        d.piece(1, 900);
+        d.piece(0, 1000);
+        drawing = folder.filePath("本棚.dtf");
+        ASSERT_TRUE(WriteWholeFile(drawing, WriteDrawingBody(*d.doc)).ok());
+        d.doc->PieceCount = 0;
+        empty = folder.filePath("空.dtf");
+        ASSERT_TRUE(WriteWholeFile(empty, WriteDrawingBody(*d.doc)).ok());
+    }
+    // The plan of the drawing as this process computes it.
+    CuttingPlan plan() {
+        Document doc;
+        EXPECT_TRUE(ReadDrawingFile(drawing, doc).ok);
+        SortAndNumberParts(doc);
+        return BuildCuttingPlan(doc);
+    }
+};
+
+TEST_F(BatchMode, PrintsTheCuttingPlanAsText) {
+    const ProgramRun run = Kizamo({"--cutting-plan", drawing});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, CuttingPlanText(plan()));
+    EXPECT_TRUE(run.out.startsWith("1  2×4  定尺 1820mm  (1) 900  (1) 900  端材 20\n"));
+}
+
+TEST_F(BatchMode, PrintsTheCuttingPlanAsJson) {
+    const ProgramRun run = Kizamo({"--cutting-plan", drawing, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toUtf8(), CuttingPlanJson(plan(), "本棚"));
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(root["drawing"].toString(), "本棚");
+    EXPECT_EQ(root["total"].toDouble(), 2 * 398 + 250);
+}
+
+TEST_F(BatchMode, ExportsThePrintedSheetAsPdf) {
+    const struct {
+        QStringList extra;
+        const char* pageSize;
+    } cases[] = {
+        {{}, "595 x 842 pts (A4)"},
+        {{"--page-size", "letter"}, "612 x 792 pts (letter)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageSize);
+        const QString pdf = folder.filePath("材料取り.pdf");
+        const ProgramRun run =
+            Kizamo(QStringList{"--export-pdf", pdf, "--sheet", "cutting-plan", drawing} + c.extra);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(test::PdfInfo(pdf, "Page size"), c.pageSize);
+        EXPECT_EQ(test::PdfInfo(pdf, "Pages"), "1");
+        const QString text = test::PdfText(pdf);
+        EXPECT_TRUE(text.contains("材料取り")) << text.toStdString();
+        EXPECT_TRUE(text.contains("作品名 本棚"));
+        EXPECT_TRUE(text.contains("(2) 600.5"));
+        EXPECT_TRUE(text.contains(QRegularExpression("材料代合計\\s+[￥¥]１，０４６")));
+    }
+}
+
+TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
+    const QString pdf = folder.filePath("old.pdf");
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"--cutting-plan", folder.filePath("ない.dtf")}, 1, "ない.dtf"},
+        {{"--cutting-plan", empty}, 1, "印刷するものがありません。"},
+        {{"--export-pdf", pdf, "--sheet", "cutting-plan", empty}, 1, "印刷するものがありません。"},
+        {{"--export-pdf", folder.filePath("no/such/folder.pdf"), "--sheet", "cutting-plan",
+          drawing},
+         1,
+         "PDFファイルを書き込めませんでした"},
+        {{"--cutting-plan", drawing, "--colour"}, 2, "不明なオプションです: --colour"},
+        {{"--cutting-plan"}, 2, "--cutting-plan には"},
+        {{"--export-pdf", pdf, "--sheet", "parts", drawing}, 2, "cutting-plan"},
+        {{"--export-pdf", pdf, "--sheet", "cutting-plan", "--page-size", "Z9", drawing},
+         2,
+         "用紙の大きさが分かりません: Z9"},
+        {{"--export-pdf", pdf, "--sheet", "cutting-plan"}, 2, "図面ファイルを一つ"},
+        {{"--cutting-plan", drawing, "--list", drawing}, 2, "一つだけ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run = Kizamo(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    // No failure touched the file that was there.
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+}
+
+TEST(BatchModeVersion, AnswersWithoutADisplay) {
+    const ProgramRun run = Kizamo({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith("きざも "));
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The "材料取り" window, the printer selection with its PDF entry, and the cutting plan command,
+// driven offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "output/CuttingPlanCommand.h"
+#include "output/MokuwariForm.h"
+#include "output/PlanDrawing.h"
+#include "output/PrinterDialog.h"
+#include "output/PrinterSetup.h"
+#include "support/PdfTools.h"
+#include "support/ScriptedPrompter.h"
+#include "views/PainterCanvas.h"
+
+using namespace kizamo;
+using test::PlanDrawing;
+
+namespace {
+
+// "2×4" (catalogue entry 1) on two bars, "1×4" on one.
+struct SheetWindow : ::testing::Test {
+    PlanDrawing d;
+    ColorTable colours{};
+    ScriptedPrompter prompter;
+    PrinterSetup printers;
+    QTemporaryDir folder;
+
+    void SetUp() override {
+        SetBuiltInColors(colours);
+        d.material(0, "1×4", 1820, 250, 89, 19).material(1, "2×4", 1820, 398, 89, 38);
+        d.pieces(1, 900, 3);
+        d.piece(0, 600);
+        d.doc->FileName = "本棚.dtf";
+        SortAndNumberParts(*d.doc);
+    }
+    // Sets the printer dialog, when it opens, to `entry` and presses `button`.
+    void answerPrinterDialog(const QString& entry, const char* button) {
+        QTimer::singleShot(0, [entry, button] {
+            auto* dialog = qobject_cast<PrinterDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* list = dialog->findChild<QComboBox*>("Combo1");
+            list->setCurrentIndex(list->findText(entry));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+    }
+};
+
+QColor PixelAt(const QImage& image, double xUnits, double yTwips) {
+    const double twipsPerUnit = 9960.0 / SheetScaleWidth;
+    return image.pixelColor(PainterCanvas::toPixel(xUnits * twipsPerUnit),
+                            PainterCanvas::toPixel(yTwips));
+}
+
+TEST_F(SheetWindow, ShowsOneStripPerBarWithTheMaterialLabelsOnItsFirstBar) {
+    MokuwariForm form(*d.doc, colours, prompter, printers, nullptr,
+                      QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.windowTitle(), "材料取り");
+    EXPECT_EQ(form.findChild<QLabel*>("Label8")->text(), "材料取り");
+    EXPECT_EQ(form.findChild<QLabel*>("WorkName")->text(), "本棚");
+    EXPECT_EQ(form.findChild<QLabel*>("FileName")->text(), "本棚.dtf");
+    EXPECT_EQ(form.findChild<QLabel*>("Date")->text(), " 2024/05/01 09:30");
+
+    const ScreenSheetLayout& sheet = form.sheet();
+    ASSERT_EQ(sheet.rows.size(), 3u);
+    ASSERT_EQ(form.plan().Bars.size(), 3u);
+    const bool labels[] = {true, false, true};
+    const char* names[] = {"2×4", "2×4", "1×4"};
+    for (size_t n = 0; n < 3; ++n) {
+        EXPECT_EQ(sheet.rows[n].name.shown, labels[n]) << n;
+        EXPECT_EQ(sheet.rows[n].name.text, names[n]) << n;
+    }
+    // While the window is open the pieces carry their material group numbers.
+    EXPECT_EQ(d.doc->Pieces[3].PartNumber, 1);
+    EXPECT_EQ(d.doc->Pieces[4].PartNumber, 2);
+
+    // What is on screen: bar 1's first piece in part 1's colour, bar 2's offcut in sheet yellow,
+    // the hidden name label of bar 2 leaves white.
+    const QImage shown = form.sheetCanvas()->grab().toImage();
+    const SheetStrip& first = sheet.rows[0].strip;
+    const double middle = first.box.top + first.box.height / 2;
+    EXPECT_EQ(PixelAt(shown, first.box.left + 200, middle), ToQColor(colours[1].ColorBack));
+    const SheetStrip& second = sheet.rows[1].strip;
+    EXPECT_EQ(PixelAt(shown, second.box.right() - 200, second.box.top + second.box.height / 2),
+              ToQColor(SheetYellow));
+    EXPECT_EQ(PixelAt(shown, 600, second.box.top + 100), QColor(Qt::white));
+}
+
+TEST_F(SheetWindow, ScrollsToTheEndOfALongSheet) {
+    d.pieces(1, 1500, 40);  // forty more bars
+    SortAndNumberParts(*d.doc);
+    MokuwariForm form(*d.doc, colours, prompter, printers);
+    form.show();
+    QScrollBar* bar = form.scrollBar();
+    bar->setValue(bar->maximum());
+    const int costBoxBottom =
+        form.sheetCanvas()->y() + PainterCanvas::toPixel(form.sheet().costBox.bottom());
+    EXPECT_LE(costBoxBottom, form.height());
+    EXPECT_GT(costBoxBottom, form.height() / 2);
+}
+
+TEST_F(SheetWindow, PrintsIntoAPdfFileThroughThePrinterDialog) {
+    MokuwariForm form(*d.doc, colours, prompter, printers);
+    const QString path = folder.filePath("plan.pdf");
+    prompter.saveNames.push_back(path);
+    answerPrinterDialog(PdfFileEntry, "Command1");
+    form.print();
+
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(prompter.allUsed());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(test::PdfInfo(path, "Pages"), "1");
+    const QString text = test::PdfText(path);
+    EXPECT_TRUE(text.contains("材料取り")) << text.toStdString();
+    EXPECT_TRUE(text.contains("作品名 本棚"));
+    EXPECT_TRUE(text.contains("(1) 900"));
+    EXPECT_TRUE(text.contains("１，０４６"));  // 2 × 398 + 250
+    EXPECT_EQ(printers.current(), PdfFileEntry);
+    EXPECT_EQ(printers.pdfFolder, folder.path());
+}
+
+TEST_F(SheetWindow, CancellingThePrinterDialogOrTheFileNamePrintsNothing) {
+    MokuwariForm form(*d.doc, colours, prompter, printers);
+    answerPrinterDialog(PdfFileEntry, "CancelButton");
+    form.print();
+    prompter.saveNames.push_back(std::nullopt);
+    answerPrinterDialog(PdfFileEntry, "Command1");
+    form.print();
+    EXPECT_TRUE(prompter.allUsed());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(SheetWindow, TellsWhenThePdfCannotBeWritten) {
+    MokuwariForm form(*d.doc, colours, prompter, printers);
+    prompter.saveNames.push_back(folder.filePath("missing/plan.pdf"));
+    prompter.answers.push_back(Prompter::Answer::Ok);
+    answerPrinterDialog(PdfFileEntry, "Command1");
+    form.print();
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].startsWith("PDFファイルを書き込めませんでした"));
+}
+
+TEST(PrinterDialog, ListsThePrintersThenThePdfEntryAndKeepsTheCancelFlag) {
+    PrinterSetup printers;
+    printers.setCurrent(PdfFileEntry);
+    PrinterDialog dialog(printers);
+    EXPECT_EQ(dialog.windowTitle(), "プリンターの選択と用紙設定");
+    auto* list = dialog.findChild<QComboBox*>("Combo1");
+    ASSERT_GE(list->count(), 1);
+    EXPECT_EQ(list->itemText(list->count() - 1), PdfFileEntry);
+    EXPECT_EQ(list->currentText(), PdfFileEntry);
+    EXPECT_EQ(dialog.findChild<QPushButton*>("OKButton")->text(), "ﾌﾟﾛﾊﾟﾃｨ");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+
+    dialog.show();
+    EXPECT_TRUE(dialog.PrintCancelled());
+    QTest::mouseClick(dialog.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.PrintCancelled());
+    EXPECT_FALSE(dialog.isVisible());
+
+    // Starting without touching the list prints on the printer that was current.
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.PrintCancelled());
+    EXPECT_EQ(printers.current(), PdfFileEntry);
+}
+
+TEST(RunCuttingPlanCommand, RefusesAnEmptyDrawing) {
+    PlanDrawing d;
+    ScriptedPrompter prompter;
+    prompter.answers.push_back(Prompter::Answer::Ok);
+    PrinterSetup printers;
+    int refreshes = 0;
+    const CuttingPlanRefresh refresh{[&] { ++refreshes; }, [&] { ++refreshes; }};
+    EXPECT_FALSE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, nullptr, refresh));
+    EXPECT_EQ(prompter.messages, QStringList{"印刷するものがありません。"});
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST(RunCuttingPlanCommand, NumbersThePartsShowsTheSheetThenRefreshes) {
+    PlanDrawing d;
+    d.material(0, "A", 1820).material(1, "B", 1820);
+    d.piece(0, 600);
+    d.piece(1, 900);
+    ScriptedPrompter prompter;
+    PrinterSetup printers;
+    QStringList steps;
+    int barsShown = 0;
+    const CuttingPlanRefresh refresh{[&] {
+                                         steps << "reordered";
+                                         EXPECT_EQ(d.doc->Pieces[1].Length, 900);  // already sorted
+                                     },
+                                     [&] { steps << "closed"; }};
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<MokuwariForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        steps << "shown";
+        barsShown = int(form->sheet().rows.size());
+        form->close();
+    });
+    EXPECT_TRUE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, nullptr, refresh));
+    EXPECT_EQ(steps, (QStringList{"reordered", "shown", "closed"}));
+    EXPECT_EQ(barsShown, 2);
+    EXPECT_EQ(d.doc->PartsCount, 2);
+}
+
+}  // namespace
