@@ -7,12 +7,25 @@
 #include "app/Toolbar.h"
 #include "dialogs/ColorTableDialog.h"
 #include "model/NumberFormat.h"
+#include "output/PartsNumbering.h"
 #include "scene3d/Scene3DController.h"
 
 namespace kizamo {
 
+namespace {
+
+const QString NothingToShowMessage = QStringLiteral("表示するものがありません。");
+
+}  // namespace
+
 void MainView::connectScene() {
     Scene3DController& scene = scene_->controller();
+    // "色分表示" numbers the parts as every sheet does, re-sorting the pieces.
+    scene.numberParts = [this](Document& doc) {
+        if (SortAndNumberParts(doc)) return true;
+        prompter_.message(NothingToShowMessage);
+        return false;
+    };
     toolbar_->onClick(ToolbarButton::OverlapCheck, &scene, &Scene3DController::runOverlapCheck);
     connect(&scene, &Scene3DController::pieceChosen, this, &MainView::pieceChosenIn3D);
     connect(&scene, &Scene3DController::selectionChanged, this,

@@ -1,8 +1,10 @@
 // The main window's dialog buttons: repeat copy and bulk move with the 3D device resting while
-// they are open, material registration, and the colour table from the 3D options.
+// they are open, material registration, and the colour table from the 3D options with the
+// colour-coded 3D view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -126,14 +128,21 @@ TEST_F(DialogButtonsTest, ARegisteredMaterialCanBeUsedAndClosingChangesNoPiece) 
     EXPECT_EQ(listLines().last(), "3{ 杉板 } L= 450");
 }
 
-TEST_F(DialogButtonsTest, ColourSettingsChangeARowAndStoreTheTable) {
-    const QColor chosen(12, 200, 34);
-    whileOpen([&](QDialog& dialog) {
+TEST_F(DialogButtonsTest, PartOnesNewColourShowsInTheColourCodedView) {
+    auto* colourCoded = get<QCheckBox>("Check3");
+    prompter.answers = {Prompter::Answer::Ok};
+    colourCoded->click();  // nothing to number yet
+    EXPECT_EQ(prompter.messages, QStringList{"表示するものがありません。"});
+    colourCoded->click();
+
+    addPiece("900", 1);
+    addPiece("600", 0);
+    whileOpen([](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "Color_Set_frm");
-        QTimer::singleShot(0, [chosen] {
+        QTimer::singleShot(0, [] {
             auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(chooser, nullptr);
-            chooser->setCurrentColor(chosen);
+            chooser->setCurrentColor(QColor(12, 200, 34));
             chooser->accept();
         });
         press(dialog, "Command1(1)");  // 背景色 of row 1
@@ -142,6 +151,26 @@ TEST_F(DialogButtonsTest, ColourSettingsChangeARowAndStoreTheTable) {
     click("Command32");
     EXPECT_EQ(session.Colors[1].ColorBack, CanvasRgb(12, 200, 34));
     EXPECT_TRUE(QFile::exists(dir.filePath("color.tbl")));
+
+    // Part 1 is the 2×4, sorted first; the list and the 3D view follow the new order.
+    const auto greenPixels = [this] {
+        const QImage image = get("Picture1")->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                count += qGreen(p) > 120 && qRed(p) < 60 && qBlue(p) < 60;
+            }
+        return count;
+    };
+    EXPECT_EQ(greenPixels(), 0);
+    colourCoded->click();
+    EXPECT_EQ(doc().Pieces[1].PartNumber, 1);
+    EXPECT_EQ(doc().Pieces[1].MaterialIndex, 1);
+    EXPECT_EQ(listLines().first(), "1{ 2×4 } L= 900");
+    EXPECT_GT(greenPixels(), 0);
+    colourCoded->click();
+    EXPECT_EQ(greenPixels(), 0);
 }
 
 }  // namespace
