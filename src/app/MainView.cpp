@@ -23,6 +23,8 @@
 #include "editing/PieceListCommands.h"
 #include "model/Settings.h"
 #include "model/Units.h"
+#include "output/DimensionDrawingView.h"
+#include "output/PrinterSetup.h"
 
 namespace kizamo {
 
@@ -37,7 +39,8 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     : QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       session_(session),
       prompter_(prompter),
-      doc_(std::make_unique<Document>()) {
+      doc_(std::make_unique<Document>()),
+      printers_(std::make_unique<PrinterSetup>()) {
     setObjectName(QStringLiteral("MainView"));
     setMinimumSize(780, 560);
     Document& doc = *doc_;
@@ -56,6 +59,8 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     guide_ = new HelpPanel(this);
     add_ = new AddPanel(this);
     add_->move(twipsToPixels(layout::FrontViewLeft) + 8, twipsToPixels(layout::FrontViewTop) + 8);
+    dimensions_ = new DimensionDrawingView(doc, prompter_, this);
+    dimensions_->hide();
     applyCaptionTable();
 
     left_->setWorkTitle(doc.Title());
@@ -84,6 +89,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectPanels();
     connectFile();
     connectGuide();
+    connectDimensionMode();
 
     setWindowTitle(MainWindowCaption());
     views_.ScrollRedrawEnabled = true;
@@ -126,6 +132,7 @@ void MainView::connectPanels() {
     toolbar_->onClick(ToolbarButton::SelectAll, this, [this] { apply(SelectAllPieces(*doc_)); });
     toolbar_->onClick(ToolbarButton::Save, this, &MainView::saveButton);
     toolbar_->onClick(ToolbarButton::Load, this, &MainView::loadButton);
+    toolbar_->onClick(ToolbarButton::DimensionLines, this, &MainView::toggleDimensionMode);
     connect(toolbar_, &Toolbar::pointerOverFrame, this, &MainView::leaveEnlarged3D);
 
     connect(list_, &PieceListBox::lineClicked, this, &MainView::selectPieceFromList);
@@ -229,6 +236,7 @@ void MainView::runLayout() {
     left_->placeHistoryButton(l.HistoryButtonTop);
     scene_->place(l, layoutState_);
     guide_->setGeometry(PixelRect(l.HELP_Frame));
+    placeDimensionMode(l);
 
     Refresh zoomed = zoomViews(false);
     zoomed.Render3D = true;

@@ -159,6 +159,7 @@ void MainView::loadButton() {
     Refresh fresh = StartUndoHistory(doc);
     fresh.Start3D = fresh.Rebuild3D = fresh.Render3D = true;
     apply(fresh);
+    dimensionModeAfterLoading();
 }
 
 void MainView::backupTick() {

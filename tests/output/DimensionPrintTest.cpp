@@ -59,13 +59,9 @@ struct PrintedShelf : ::testing::Test {
     const QDateTime printedAt{QDate(2024, 5, 6), QTime(9, 5)};
 
     void SetUp() override {
-        add({3, 0, -100, 438, -100, 0, 0, 438, 0, 438, 150, -100, "X", 1});
-        add({3, -80, 0, -80, 600, 0, 0, 0, 600, 600, -80, 300, "Y", 1});
-        add({3, -60, 0, -60, 140, 0, 0, 0, 140, 140, -60, 70, "Y", 2});
-        add({3, 500, 19, 500, 290, 419, 19, 419, 290, 271, 500, 150, "Y", 1});
-        add({3, 0, -50, 77, -50, 0, 0, 77, 0, 0, 20, -50, "X", 1});  // deleted
+        shelf.addDimensions();
+        shelf.addLine({3, 0, -50, 77, -50, 0, 0, 77, 0, 0, 20, -50, "X", 1});  // deleted
     }
-    void add(const SunpoLine& line) { doc.Sunpo[size_t(++doc.SunpoCount)] = line; }
 };
 
 TEST_F(PrintedShelf, EveryValueOnceAndNothingOfTheScreenOnly) {
