@@ -60,6 +60,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     add_ = new AddPanel(this);
     add_->move(twipsToPixels(layout::FrontViewLeft) + 8, twipsToPixels(layout::FrontViewTop) + 8);
     dimensions_ = new DimensionDrawingView(doc, prompter_, this);
+    dimensions_->setAutoFillBackground(true);  // it lies over the toolbar and the views
     dimensions_->hide();
     applyCaptionTable();
 

@@ -2,7 +2,6 @@
 // the 3D area, and its print.
 #include <QDateTime>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "app/LeftPanel.h"
 #include "app/MainLayout.h"
@@ -10,9 +9,11 @@
 #include "app/PieceListBox.h"
 #include "app/Toolbar.h"
 #include "app/ViewArea.h"
+#include "model/Units.h"
 #include "output/DimensionDrawingView.h"
 #include "output/DimensionPrint.h"
 #include "output/PageOutput.h"
+#include "views/ViewWidget.h"
 
 namespace kizamo {
 
@@ -47,6 +48,8 @@ void MainView::leaveDimensionMode() {
     dimensionMode_ = false;
     dimensions_->hide();
     lockForDimensionMode(false);
+    // The keys go back to the views rather than to whichever box of the left panel comes next.
+    viewArea_->front()->setFocus();
 }
 
 void MainView::lockForDimensionMode(bool locked) {
@@ -65,8 +68,8 @@ void MainView::lockForDimensionMode(bool locked) {
 // right and bottom. Every layout run places it, so it follows the window's size.
 void MainView::placeDimensionMode(const MainLayout& l) {
     const QRect panel = PixelRect(l.DimensionPanel);
-    const int right = panel.right() + 1 + dimensions_->verticalBar()->sizeHint().width();
-    const int bottom = panel.bottom() + 1 + dimensions_->horizontalBar()->sizeHint().height();
+    const int right = panel.right() + 1 + twipsToPixels(layout::VScrollWidth);
+    const int bottom = panel.bottom() + 1 + PixelRect(l.DispSC).height();
     dimensions_->setGeometry(QRect(QPoint(panel.left(), 0),
                                    QPoint(qMin(right, width()) - 1, qMin(bottom, height()) - 1)));
 }

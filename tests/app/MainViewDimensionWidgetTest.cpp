@@ -120,6 +120,7 @@ TEST_F(DimensionModeWidgetTest, LiesOverTheViewsFollowsTheWindowAndTakesTheKeys)
 
     click("LeaveMode");
     EXPECT_FALSE(mode()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), get("Picture6"));  // not a box of the left panel
     for (const QString& name : LockedControls)
         EXPECT_TRUE(get(name)->isEnabled()) << name.toStdString();
     EXPECT_TRUE(get("Command38")->isVisible());

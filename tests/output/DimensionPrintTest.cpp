@@ -116,6 +116,14 @@ TEST_F(PrintedShelf, PlacesTheDrawingOnThePageScale) {
         return l.points[0] == CanvasPoint{600, -100 + 1340 + 200 - 120} &&
                l.points[1] == CanvasPoint{1038, -100 + 1340 + 200 - 120};
     }));
+
+    // The height's line runs at -80 + 600 - 120; its value's digits begin right of it.
+    const auto height = std::find_if(texts.begin(), texts.end(),
+                                     [](const CanvasCall& t) { return t.text == " 600 "; });
+    ASSERT_NE(height, texts.end());
+    const double digitsFrom = height->points[0].x + page.textWidth(" ", height->font);
+    EXPECT_GT(digitsFrom, 400);
+    EXPECT_LT(digitsFrom, 410);  // still beside the line
 }
 
 struct FailingPage : RecordingCanvas {
