@@ -1,5 +1,6 @@
 // Command-line modes: the version, a drawing's listing, its cutting plan as text or JSON, and its
-// printed sheets as a PDF file. They use the windows' own plan, layout and print code.
+// printed sheets (cutting plan, dimension drawing) as a PDF file. They use the windows' own plan,
+// layout and print code.
 #include "app/BatchMode.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@
 #include "output/CuttingPlan.h"
 #include "output/CuttingPlanPrint.h"
 #include "output/CuttingPlanText.h"
+#include "output/DimensionPrint.h"
 #include "output/PageOutput.h"
 #include "output/PartsNumbering.h"
 
@@ -42,7 +44,7 @@ const BatchOption Options[] = {
     {"json", "", "--cutting-plan の結果を JSON で表示する"},
     {"export-pdf", "OUT.pdf",
      "図面のシートを PDF ファイルに書き出して終わる (--sheet と図面を続ける)"},
-    {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan"},
+    {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan, dimensions"},
     {"page-size", "SIZE", "--export-pdf の用紙: A4 (既定), A3, A5, B4, B5, Letter, Legal"},
     {"app-folder", "DIR", "設定ファイル・画像・バックアップを置くフォルダー"},
 };
@@ -59,8 +61,14 @@ bool PrintCuttingPlanSheet(Document& doc, const ColorTable& colours, const QDate
     return PrintCuttingPlan(BuildCuttingPlan(doc), MakeSheetHeader(doc, now), colours, page);
 }
 
+// The dimension drawing as its print button prints it, with the drawing's own dimension lines.
+bool PrintDimensionSheet(Document& doc, const ColorTable&, const QDateTime& now, Canvas& page) {
+    return PrintDimensionDrawing(doc, page, now) == DimensionPrintResult::Printed;
+}
+
 const SheetKind SheetKinds[] = {
     {"cutting-plan", PrintCuttingPlanSheet},
+    {"dimensions", PrintDimensionSheet},
 };
 
 const struct {

@@ -23,6 +23,8 @@
 #include "editing/PieceListCommands.h"
 #include "model/Settings.h"
 #include "model/Units.h"
+#include "output/DimensionDrawingView.h"
+#include "output/PrinterSetup.h"
 
 namespace kizamo {
 
@@ -37,7 +39,8 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     : QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       session_(session),
       prompter_(prompter),
-      doc_(std::make_unique<Document>()) {
+      doc_(std::make_unique<Document>()),
+      printers_(std::make_unique<PrinterSetup>()) {
     setObjectName(QStringLiteral("MainView"));
     setMinimumSize(780, 560);
     Document& doc = *doc_;
@@ -56,6 +59,9 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     guide_ = new HelpPanel(this);
     add_ = new AddPanel(this);
     add_->move(twipsToPixels(layout::FrontViewLeft) + 8, twipsToPixels(layout::FrontViewTop) + 8);
+    dimensions_ = new DimensionDrawingView(doc, prompter_, this);
+    dimensions_->setAutoFillBackground(true);  // it lies over the toolbar and the views
+    dimensions_->hide();
     applyCaptionTable();
 
     left_->setWorkTitle(doc.Title());
@@ -85,6 +91,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectScene();
     connectFile();
     connectGuide();
+    connectDimensionMode();
 
     setWindowTitle(MainWindowCaption());
     views_.ScrollRedrawEnabled = true;
@@ -130,6 +137,7 @@ void MainView::connectPanels() {
     toolbar_->onClick(ToolbarButton::BulkMove, this, [this] { runShiftDialog(false); });
     toolbar_->onClick(ToolbarButton::Save, this, &MainView::saveButton);
     toolbar_->onClick(ToolbarButton::Load, this, &MainView::loadButton);
+    toolbar_->onClick(ToolbarButton::DimensionLines, this, &MainView::toggleDimensionMode);
     connect(toolbar_, &Toolbar::pointerOverFrame, this, &MainView::leaveEnlarged3D);
 
     connect(list_, &PieceListBox::lineClicked, this, &MainView::selectPieceFromList);
@@ -241,6 +249,7 @@ void MainView::runLayout() {
     left_->placeHistoryButton(l.HistoryButtonTop);
     scene_->place(l, layoutState_);
     guide_->setGeometry(PixelRect(l.HELP_Frame));
+    placeDimensionMode(l);
 
     Refresh zoomed = zoomViews(false);
     zoomed.Render3D = true;
