@@ -88,6 +88,24 @@ TEST_F(MainViewWidgetTest, NewDrawingOpensWithEditingDisabled) {
     EXPECT_EQ(zoom->pageStep(), 2);
 }
 
+// The grid box takes what is typed, never a longer item of its list that begins the same way, and
+// Enter adds nothing to the list.
+TEST_F(MainViewWidgetTest, GridBoxGivesExactlyWhatWasTyped) {
+    open();
+    show({1200, 800});
+    auto* grid = get<QComboBox>("Combo3");
+    QLineEdit* text = grid->lineEdit();
+    text->setFocus();
+    for (const char* typed : {"20", "25", "3"}) {
+        text->clear();
+        QTest::keyClicks(text, typed);
+        EXPECT_EQ(grid->currentText(), typed);
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_EQ(grid->currentText(), typed);
+    }
+    EXPECT_EQ(grid->count(), 11);
+}
+
 TEST_F(MainViewWidgetTest, MaterialBoxesHoldTheDefaultCatalogue) {
     MainView* view = &open();
     EXPECT_EQ(view->document().CatalogueCount, 2);
