@@ -14,6 +14,7 @@ list(APPEND KIZAMO_LOGIC_SOURCES
 )
 list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AddPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ApplicationIdentity.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CaptionApply.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HelpPanel.cpp
