@@ -39,7 +39,6 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
       prompter_(prompter),
       doc_(std::make_unique<Document>()) {
     setObjectName(QStringLiteral("MainView"));
-    setMinimumSize(780, 560);
     Document& doc = *doc_;
     doc.ChosenFileName = request.ChosenFileName;
     doc.FileName = request.FileName;
@@ -64,6 +63,11 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     add_->setLengthText(InitialLength);
     edit_->setLengthText(InitialLength);
     runLayout();
+    // Any smaller, the toolbar's last buttons or the left panel's lowest would be cut off, or the
+    // views' buttons would lie over the left panel.
+    setMinimumSize(
+        qMax(toolbar_->geometry().right(), twipsToPixels(MinimumStandardClientWidth())) + 1,
+        left_->geometry().bottom() + 1);
     doc.Pieces[0].PosX = doc.Pieces[0].PosY = doc.Pieces[0].PosZ = TemplatePosition;
     viewArea_->setInitialScrollRanges();
 

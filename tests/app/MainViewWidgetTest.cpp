@@ -155,6 +155,27 @@ TEST_F(MainViewWidgetTest, ViewsFollowTheLayoutAndTheEnlargeButtons) {
     EXPECT_EQ(front->height(), top->height());
 }
 
+// However small the user makes the window, every control stays whole and the views' buttons stay
+// off the left panel.
+TEST_F(MainViewWidgetTest, AtItsSmallestEveryControlIsWholeAndApart) {
+    open();
+    show({1, 1});
+    const QRect area = window->rect();
+    const auto placed = [this](QWidget* w) {
+        return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+    };
+    QList<QWidget*> controls = get("Toolbar")->findChildren<QWidget*>();
+    for (const char* name :
+         {"Command10", "Rireki_btn", "List1", "Frame8", "Command9", "Combo3", "size", "Picture6",
+          "Picture5", "Command15", "Command30", "Command31", "Command38", "HELP_Frame"})
+        controls << get(name);
+    for (QWidget* control : controls)
+        EXPECT_TRUE(area.contains(placed(control))) << control->objectName().toStdString();
+    const QRect leftPanel = placed(get("LeftPanel"));
+    for (const char* name : {"Command30", "Command31", "Command38"})
+        EXPECT_FALSE(leftPanel.intersects(placed(get(name)))) << name;
+}
+
 TEST_F(MainViewWidgetTest, ReturnToMenuAsksOnceAndNoKeepsTheWindow) {
     writeBackup();
     MainView* view = &open();
