@@ -88,6 +88,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectPanels();
     connectFile();
     connectGuide();
+    connectKeys();
 
     setWindowTitle(MainWindowCaption());
     views_.ScrollRedrawEnabled = true;
@@ -304,9 +305,10 @@ void MainView::changeEvent(QEvent* event) {
 }
 
 // Escape would end the dialog without its closing steps; the window closes only by its close
-// box or "メニューへ戻る".
+// box or "メニューへ戻る". On the open add panel it does what 取消 does.
 void MainView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
+        if (add_->isVisible()) add_->cancel();
         event->accept();
         return;
     }

@@ -58,6 +58,7 @@ private:
     // Opening and the layout.
     void connectPanels();
     void connectGuide();
+    void connectKeys();
     void applyCaptionTable();
     void fillMaterialLists();
     void setEditingEnabled(bool enabled);

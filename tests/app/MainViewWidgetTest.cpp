@@ -64,7 +64,7 @@ TEST_F(MainViewWidgetTest, NewDrawingOpensWithEditingDisabled) {
         EXPECT_FALSE(button->isEnabled()) << i;
         EXPECT_FALSE(button->toolTip().isEmpty()) << i;
     }
-    EXPECT_EQ(get<QToolButton>("Command2(4)")->toolTip(), "１段階戻る");
+    EXPECT_EQ(get<QToolButton>("Command2(4)")->toolTip(), "１段階戻る (Ctrl+Z)");
     for (const char* name :
          {"load_btn", "save_btn", "Command26", "Command11", "Command14", "Command13", "help_btn"}) {
         EXPECT_TRUE(get<QToolButton>(name)->isEnabled()) << name;
