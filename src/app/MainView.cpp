@@ -71,8 +71,11 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     doc.Pieces[0].PosX = doc.Pieces[0].PosY = doc.Pieces[0].PosZ = TemplatePosition;
     viewArea_->setInitialScrollRanges();
 
-    // A drawing that cannot be read leaves the window as for a new drawing under that name.
-    const bool opened = doc.StartMode == StartKind::OpenDrawing && readDrawingFile();
+    // A drawing that cannot be read leaves the window as for a new drawing.
+    QStringList repairs;
+    const bool opened = doc.StartMode == StartKind::OpenDrawing && readDrawingFile(repairs);
+    // The first undo snapshot holds the pieces as checked against the catalogue.
+    completeCatalogue(opened, repairs);
     // The toolbar frame and the edit panel stay disabled until the first piece is added.
     setEditingEnabled(opened);
     if (opened) doc.CurrentPiece = 1;
@@ -81,8 +84,6 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     apply(start);
     if (!opened) doc.PhotoTaken = {false, false, false};
 
-    if (doc.CatalogueCount == 0)
-        LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
     fillMaterialLists();
     // The panels' handlers run from here on, also when the program sets a choice.
     connectPanels();
@@ -267,7 +268,7 @@ void MainView::returnToMenu() {
                           Prompter::Buttons::YesNo) != Prompter::Answer::Yes) {
         return;
     }
-    saveDrawingAs();
+    if (saveDrawingAs() == SaveOutcome::Cancelled) return;
     Document& doc = *doc_;
     // With ChosenFileName empty, the closing that follows does not offer to save again.
     doc.ChosenFileName.clear();
@@ -284,7 +285,10 @@ void MainView::showReleaseNotes() {
 }
 
 void MainView::closeEvent(QCloseEvent* event) {
-    if (!doc_->ChosenFileName.isEmpty()) saveDrawingAs();
+    if (!doc_->ChosenFileName.isEmpty() && saveDrawingAs() == SaveOutcome::Cancelled) {
+        event->ignore();
+        return;
+    }
     doc_->ChosenFileName.clear();
     scene_->shutDevice();
     DeleteBackup(session_.AppFolder);

@@ -56,6 +56,25 @@ bool IsInsideFolder(const QString& path, const QString& drawingFolder) {
     return path.size() > prefix.size() && path.startsWith(prefix);
 }
 
+QString SparingDrawingName(const QString& folder, const QString& title) {
+    const QDir dir(folder);
+    // Past any sensible number of spares the last name is offered anyway; the save dialog still
+    // asks before it replaces a file.
+    constexpr int LastSuffix = 9999;
+    QString name;
+    for (int suffix = 2; suffix <= LastSuffix; ++suffix) {
+        name = QStringLiteral("%1_%2").arg(title).arg(suffix) + DrawingSuffix;
+        if (!QFileInfo::exists(dir.filePath(name))) break;
+    }
+    return name;
+}
+
+QString SparedFileMessage(const QString& newTitle) {
+    return QStringLiteral(
+               "読み込めなかったファイルを上書きしないように、新しい図面の名前を「%1」にしました。")
+        .arg(newTitle);
+}
+
 SaveError ClassifySaveError(QFileDevice::FileError error, int errnoValue, const QString& path) {
     switch (errnoValue) {
         case ENOSPC:
@@ -97,9 +116,9 @@ QString SaveErrorMessage(SaveError kind) {
                 "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください"
                 "。");
         case SaveError::NoAccess:
+        case SaveError::PathNotFound:
             return QStringLiteral("ディスクに書き込めませんでした。");
         case SaveError::None:
-        case SaveError::PathNotFound:
             break;
     }
     return {};

@@ -97,7 +97,8 @@ TEST(SaveErrors, KindsFollowTheFailureAndGiveTheirMessages) {
         SaveErrorMessage(SaveError::DiskFull),
         "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください。");
     EXPECT_EQ(SaveErrorMessage(SaveError::NoAccess), "ディスクに書き込めませんでした。");
-    EXPECT_EQ(SaveErrorMessage(SaveError::PathNotFound), QString());
+    // A missing folder is no silent end of the save: it is told like a folder without access.
+    EXPECT_EQ(SaveErrorMessage(SaveError::PathNotFound), "ディスクに書き込めませんでした。");
     EXPECT_EQ(SaveErrorMessage(SaveError::None), QString());
 }
 
