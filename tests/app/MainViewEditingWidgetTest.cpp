@@ -109,6 +109,19 @@ TEST_F(EditingWidgetTest, AddingIsRefusedWithAMessageWhenTheTableIsFull) {
     EXPECT_EQ(doc().PieceCount, MaxPieces);
 }
 
+// A default catalogue that cannot be read leaves a new drawing without materials; OK says why
+// instead of doing nothing, and the panel stays open.
+TEST_F(EditingWidgetTest, AddingWithoutMaterialsSaysWhy) {
+    writeCatalogue({"\"壊れ\",0,19"});  // a record cut short
+    open();
+    EXPECT_EQ(get<QListWidget>("List3")->count(), 0);
+    prompter.answers = {Prompter::Answer::Ok};
+    add(-1, "600");
+    EXPECT_EQ(prompter.messages, QStringList{NoMaterialMessage});
+    EXPECT_EQ(doc().PieceCount, 0);
+    EXPECT_FALSE(get<QGroupBox>("Frame6")->isHidden());
+}
+
 TEST_F(EditingWidgetTest, TypedLengthGoesToEverySelectedPieceAndUndoBringsItBack) {
     add(1, "600");
     add(1, "700");
