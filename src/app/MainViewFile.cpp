@@ -48,9 +48,9 @@ MainView::SaveOutcome MainView::saveDrawingAs() {
     Document& doc = *doc_;
     if (prompter_.message(SaveQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return SaveOutcome::NotWanted;
+    QString offered = session_.DrawingFolder + QLatin1Char('/') + doc.FileName;
     for (;;) {
-        const auto chosen = prompter_.saveFileName(
-            session_.DrawingFolder + QLatin1Char('/') + doc.FileName, QStringLiteral("*.dtf"));
+        const auto chosen = prompter_.saveFileName(offered, QStringLiteral("*.dtf"));
         if (!chosen) return SaveOutcome::Cancelled;
         const auto path = CompleteDrawingPath(*chosen);
         if (!path) {
@@ -65,6 +65,7 @@ MainView::SaveOutcome MainView::saveDrawingAs() {
         // Photos and later loads look for the drawing in the drawing folder, so a drawing saved
         // elsewhere makes its folder the drawing folder for the rest of the run.
         const QString previousFolder = session_.DrawingFolder;
+        const QString previousName = doc.FileName;
         if (!IsInsideFolder(*path, session_.DrawingFolder))
             session_.DrawingFolder = QFileInfo(*path).absolutePath();
         doc.FileName = DrawingFileNameIn(*path, session_.DrawingFolder);
@@ -74,7 +75,12 @@ MainView::SaveOutcome MainView::saveDrawingAs() {
         // Every failure is told, and the dialog comes back for another name or folder.
         const SaveError error = WriteDrawing(*path, doc);
         if (error == SaveError::None) return SaveOutcome::Saved;
-        session_.DrawingFolder = previousFolder;  // a folder that took no drawing is none
+        // Not saved: the drawing keeps its name and folder, and the dialog offers the typed name
+        // in that folder.
+        session_.DrawingFolder = previousFolder;
+        doc.FileName = previousName;
+        left_->setWorkTitle(doc.Title());
+        offered = previousFolder + QLatin1Char('/') + QFileInfo(*path).fileName();
         prompter_.message(SaveErrorMessage(error));
     }
 }

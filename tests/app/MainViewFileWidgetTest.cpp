@@ -89,18 +89,18 @@ TEST_F(FileWidgetTest, WriteErrorsAreToldAndTheDialogComesBack) {
     EXPECT_TRUE(QFile::exists(inFolder("無事.dtf")));
 }
 
-// A folder that does not exist is no silent end: the user is told and the dialog comes back; the
-// drawing folder stays where it was.
+// A folder that does not exist is no silent end: the user is told and the dialog comes back with
+// the typed name in the drawing folder, which stays where it was, as does the work's name.
 TEST_F(FileWidgetTest, SavingIntoAFolderThatDoesNotExistIsTold) {
     open("棚.dtf", StartKind::NewDrawing);
     addPiece("600");
     prompter.answers = {Answer::Yes, Answer::Ok};
-    prompter.saveNames = {dir.filePath("無い/棚.dtf"), inFolder("棚")};
+    prompter.saveNames = {dir.filePath("無い/本棚.dtf"), std::nullopt};
     click("save_btn");
     EXPECT_EQ(prompter.messages, (QStringList{SaveQuestion, "ディスクに書き込めませんでした。"}));
-    EXPECT_EQ(prompter.savePaths.last(), inFolder("棚.dtf"));
-    EXPECT_TRUE(QFile::exists(inFolder("棚.dtf")));
+    EXPECT_EQ(prompter.savePaths, (QStringList{inFolder("棚.dtf"), inFolder("本棚.dtf")}));
     EXPECT_EQ(session.DrawingFolder, dir.filePath("DATA"));
+    EXPECT_EQ(get<QLabel>("Title")->text(), "棚");
 }
 
 // Yes to saving and then Cancel in the name dialog keeps the drawing open, whether the user left
