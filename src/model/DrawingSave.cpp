@@ -39,10 +39,13 @@ QString ShortFileNameMessage() {
 }
 
 std::optional<QString> CompleteDrawingPath(const QString& chosenPath) {
-    const QString path =
-        chosenPath.endsWith(DrawingSuffix) ? chosenPath : chosenPath + DrawingSuffix;
+    // Drawing names are matched without regard to case, so "本棚.DTF" is a drawing already.
+    const QString path = chosenPath.endsWith(DrawingSuffix, Qt::CaseInsensitive)
+                             ? chosenPath
+                             : chosenPath + DrawingSuffix;
     // The dialog hands back whole paths, so the name itself must be more than the suffix.
-    if (path.size() <= DrawingSuffix.size() || path.endsWith(QLatin1Char('/') + DrawingSuffix))
+    if (path.size() <= DrawingSuffix.size() ||
+        path.endsWith(QLatin1Char('/') + DrawingSuffix, Qt::CaseInsensitive))
         return std::nullopt;
     return path;
 }

@@ -22,8 +22,9 @@ enum class SaveError {
 
 // "ファイル名が正しくありません。"
 QString ShortFileNameMessage();
-// The chosen path with ".dtf" appended unless it ends so; nothing when the name would be empty
-// (the path is ".dtf" or ends in "/.dtf"), which the save dialog answers with ShortFileNameMessage.
+// The chosen path with ".dtf" appended unless it ends so in any letter case; nothing when the
+// name would be empty (the path is ".dtf" or ends in "/.dtf"), which the save dialog answers with
+// ShortFileNameMessage.
 std::optional<QString> CompleteDrawingPath(const QString& chosenPath);
 
 // FileName for a drawing saved at `path`: the path without its first length(folder) + 1

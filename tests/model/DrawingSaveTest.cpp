@@ -41,11 +41,14 @@ std::unique_ptr<Document> onePiece() {
     return doc;
 }
 
+// The suffix is matched without regard to case, as the drawing chooser lists "本棚.DTF": saving
+// that drawing again replaces it instead of writing "本棚.DTF.dtf" beside it.
 TEST(DrawingNames, SuffixIsAddedAndANameOfOnlyTheSuffixIsRefused) {
     const std::pair<QString, std::optional<QString>> cases[] = {
-        {"/d/本棚", "/d/本棚.dtf"},   {"/d/本棚.dtf", "/d/本棚.dtf"}, {"a", "a.dtf"},
-        {"/d/x.DTF", "/d/x.DTF.dtf"}, {".dtf", std::nullopt},         {"", std::nullopt},
-        {"/d/", std::nullopt},        {"/d/.dtf", std::nullopt},
+        {"/d/本棚", "/d/本棚.dtf"}, {"/d/本棚.dtf", "/d/本棚.dtf"}, {"a", "a.dtf"},
+        {"/d/x.DTF", "/d/x.DTF"},   {"/d/x.Dtf", "/d/x.Dtf"},       {".dtf", std::nullopt},
+        {"", std::nullopt},         {"/d/", std::nullopt},          {"/d/.dtf", std::nullopt},
+        {"/d/.DTF", std::nullopt},
     };
     for (const auto& [chosen, expected] : cases)
         EXPECT_EQ(CompleteDrawingPath(chosen), expected) << qPrintable(chosen);
