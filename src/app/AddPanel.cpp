@@ -34,10 +34,7 @@ AddPanel::AddPanel(QWidget* parent) : QGroupBox(parent) {
     connect(length_, &LengthBox::confirmed, this, &AddPanel::confirmed);
     connect(ok, &QPushButton::clicked, this, &AddPanel::confirmed);
     connect(calculator, &QPushButton::clicked, this, &AddPanel::calculatorWanted);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        hide();
-        emit cancelled();
-    });
+    connect(cancel, &QPushButton::clicked, this, &AddPanel::cancel);
 }
 
 void AddPanel::setMaterials(const QStringList& names) {
@@ -56,6 +53,11 @@ QString AddPanel::lengthText() const {
 
 void AddPanel::setLengthText(const QString& text) {
     length_->setText(text);
+}
+
+void AddPanel::cancel() {
+    hide();
+    emit cancelled();
 }
 
 void AddPanel::open() {

@@ -25,6 +25,8 @@ public:
 
     // Shows the panel over everything, its length box ready for typing.
     void open();
+    // 取消: hides the panel and tells so; Escape does the same.
+    void cancel();
 
 signals:
     void confirmed();  // OK, or Enter in the length box

@@ -6,10 +6,10 @@
 #include <QSignalBlocker>
 
 #include "app/LengthBox.h"
-#include "views/PanelParts.h"
-#include "views/ToolGlyphs.h"
 #include "model/Document.h"
 #include "model/NumberFormat.h"
+#include "views/PanelParts.h"
+#include "views/ToolGlyphs.h"
 
 namespace kizamo {
 
@@ -70,12 +70,20 @@ int EditPanel::currentMaterialChoice() const {
     return currentMaterial_->currentIndex();
 }
 
+// The program's choice runs the box's handler also when the box shows that material already: the
+// size labels, the other box and the selected pieces follow every choice, never only a change.
 void EditPanel::chooseMaterial(int index) {
-    material_->setCurrentIndex(index);
+    if (index >= 0 && index == material_->currentIndex())
+        emit materialChosen(index);
+    else
+        material_->setCurrentIndex(index);
 }
 
 void EditPanel::followCurrentMaterial(int index) {
-    currentMaterial_->setCurrentIndex(index);
+    if (index >= 0 && index == currentMaterial_->currentIndex())
+        emit currentMaterialFollowed(index);
+    else
+        currentMaterial_->setCurrentIndex(index);
 }
 
 void EditPanel::showMaterialSizes(const ZairyoRecord& material) {

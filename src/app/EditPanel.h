@@ -24,10 +24,11 @@ public:
     // The choice of the material box Combo1 and of the hidden box Combo2; -1 for none.
     int materialChoice() const;
     int currentMaterialChoice() const;
-    // Sets Combo1, whose handler gives the material to the selected pieces.
+    // Sets Combo1, whose handler gives the material to the selected pieces; it runs also when
+    // the box shows `index` already.
     void chooseMaterial(int index);
     // Sets the hidden Combo2, whose handler brings the labels and Combo1 in line with the current
-    // piece.
+    // piece; it runs also when the box shows `index` already.
     void followCurrentMaterial(int index);
     void showMaterialSizes(const ZairyoRecord& material);
 

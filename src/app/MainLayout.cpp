@@ -79,6 +79,12 @@ MainLayout ComputeMainLayout(const MainLayoutInput& in) {
     return out;
 }
 
+int MinimumStandardClientWidth() {
+    using namespace layout;
+    // Each view gets half of what is left beside the left panel and the vertical scroll bars.
+    return FrontViewLeft + VScrollWidth + 2 * (CentreButtonWidth + EnlargeButtonWidth);
+}
+
 QString EnlargeButtonCaption(LayoutState current, LayoutState pane) {
     return current == pane ? QStringLiteral("元に戻す") : QStringLiteral("拡大表示");
 }

@@ -82,6 +82,10 @@ int WholePixelTwips(double twips);
 
 MainLayout ComputeMainLayout(const MainLayoutInput& input);
 
+// The narrowest client area whose standard layout keeps the views' buttons ("選択位置へ" and
+// "拡大表示") right of the left panel.
+int MinimumStandardClientWidth();
+
 // The caption of the enlarge button of `pane`: "元に戻す" while that pane is enlarged.
 QString EnlargeButtonCaption(LayoutState current, LayoutState pane);
 // The state after a click on the enlarge button of `pane`: back to standard when it is enlarged.

@@ -42,7 +42,6 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
       doc_(std::make_unique<Document>()),
       printers_(std::make_unique<PrinterSetup>()) {
     setObjectName(QStringLiteral("MainView"));
-    setMinimumSize(780, 560);
     Document& doc = *doc_;
     doc.ChosenFileName = request.ChosenFileName;
     doc.FileName = request.FileName;
@@ -70,11 +69,19 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     add_->setLengthText(InitialLength);
     edit_->setLengthText(InitialLength);
     runLayout();
+    // Any smaller, the toolbar's last buttons or the left panel's lowest would be cut off, or the
+    // views' buttons would lie over the left panel.
+    setMinimumSize(
+        qMax(toolbar_->geometry().right(), twipsToPixels(MinimumStandardClientWidth())) + 1,
+        left_->geometry().bottom() + 1);
     doc.Pieces[0].PosX = doc.Pieces[0].PosY = doc.Pieces[0].PosZ = TemplatePosition;
     viewArea_->setInitialScrollRanges();
 
-    // A drawing that cannot be read leaves the window as for a new drawing under that name.
-    const bool opened = doc.StartMode == StartKind::OpenDrawing && readDrawingFile();
+    // A drawing that cannot be read leaves the window as for a new drawing.
+    QStringList repairs;
+    const bool opened = doc.StartMode == StartKind::OpenDrawing && readDrawingFile(repairs);
+    // The first undo snapshot holds the pieces as checked against the catalogue.
+    completeCatalogue(opened, repairs);
     // The toolbar frame and the edit panel stay disabled until the first piece is added.
     setEditingEnabled(opened);
     if (opened) doc.CurrentPiece = 1;
@@ -83,8 +90,6 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     apply(start);
     if (!opened) doc.PhotoTaken = {false, false, false};
 
-    if (doc.CatalogueCount == 0)
-        LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
     fillMaterialLists();
     // The panels' handlers run from here on, also when the program sets a choice.
     connectPanels();
@@ -92,6 +97,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectFile();
     connectGuide();
     connectDimensionMode();
+    connectKeys();
 
     setWindowTitle(MainWindowCaption());
     views_.ScrollRedrawEnabled = true;
@@ -283,7 +289,7 @@ void MainView::returnToMenu() {
                           Prompter::Buttons::YesNo) != Prompter::Answer::Yes) {
         return;
     }
-    saveDrawingAs();
+    if (saveDrawingAs() == SaveOutcome::Cancelled) return;
     Document& doc = *doc_;
     // With ChosenFileName empty, the closing that follows does not offer to save again.
     doc.ChosenFileName.clear();
@@ -300,7 +306,10 @@ void MainView::showReleaseNotes() {
 }
 
 void MainView::closeEvent(QCloseEvent* event) {
-    if (!doc_->ChosenFileName.isEmpty()) saveDrawingAs();
+    if (!doc_->ChosenFileName.isEmpty() && saveDrawingAs() == SaveOutcome::Cancelled) {
+        event->ignore();
+        return;
+    }
     doc_->ChosenFileName.clear();
     scene_->shutDevice();
     DeleteBackup(session_.AppFolder);
@@ -321,9 +330,10 @@ void MainView::changeEvent(QEvent* event) {
 }
 
 // Escape would end the dialog without its closing steps; the window closes only by its close
-// box or "メニューへ戻る".
+// box or "メニューへ戻る". On the open add panel it does what 取消 does.
 void MainView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
+        if (add_->isVisible()) add_->cancel();
         event->accept();
         return;
     }

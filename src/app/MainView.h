@@ -14,6 +14,7 @@
 #include "dialogs/ChosenDrawing.h"
 #include "editing/PieceCommands.h"
 #include "model/Document.h"
+#include "model/DrawingFile.h"
 #include "model/Prompter.h"
 #include "model/Session.h"
 #include "views/ViewKeys.h"
@@ -61,6 +62,7 @@ private:
     // Opening and the layout.
     void connectPanels();
     void connectGuide();
+    void connectKeys();
     void applyCaptionTable();
     void fillMaterialLists();
     void setEditingEnabled(bool enabled);
@@ -111,10 +113,16 @@ private:
     // The drawing file: "保管", the save command, the load button and reading at the start.
     void connectFile();
     void saveButton();
-    void saveDrawingAs();
+    // Leaving the drawing goes on after Saved or NotWanted (the answer No); Cancelled, the name
+    // dialog's cancel, returns to the drawing.
+    enum class SaveOutcome { Saved, NotWanted, Cancelled };
+    SaveOutcome saveDrawingAs();
     void loadButton();
-    bool readDrawingFile();
-    bool readDrawing(Document& target);
+    // Reads the drawing the window opens with; false when it could not be read. `repairs` gets
+    // the pieces the reader repaired.
+    bool readDrawingFile(QStringList& repairs);
+    DrawingReadResult readDrawing(Document& target);
+    void completeCatalogue(bool opened, QStringList repairs);
     void showReadDrawing();
     void writePhotos();
 
@@ -156,6 +164,7 @@ private:
 
     QTimer* Timer2 = nullptr;            // the backup, every six seconds
     bool backupInProgress_ = false;      // a backup message is open; the next tick waits
+    bool backupFailureTold_ = false;     // since the last backup that succeeded
     std::array<QString, 3> photoFiles_;  // the photo files read with the drawing
     DrawingChooser chooseDrawing_;
 };

@@ -66,7 +66,9 @@ void MainView::syncCurrentMaterial() {
     showMaterialSizes(choice);
     if (doc_->PieceCount == 0) return;
     apply(SyncCurrentMaterial(*doc_, choice));
-    edit_->chooseMaterial(choice);
+    // Combo1 follows; its handler, which gives the material to every selected piece, runs only
+    // when its choice changes.
+    if (edit_->materialChoice() != choice) edit_->chooseMaterial(choice);
 }
 
 void MainView::applyLengthText() {

@@ -45,13 +45,14 @@ void MainView::saveButton() {
     saveDrawingAs();
 }
 
-void MainView::saveDrawingAs() {
+MainView::SaveOutcome MainView::saveDrawingAs() {
     Document& doc = *doc_;
-    if (prompter_.message(SaveQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes) return;
+    if (prompter_.message(SaveQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
+        return SaveOutcome::NotWanted;
+    QString offered = session_.DrawingFolder + QLatin1Char('/') + doc.FileName;
     for (;;) {
-        const auto chosen = prompter_.saveFileName(
-            session_.DrawingFolder + QLatin1Char('/') + doc.FileName, QStringLiteral("*.dtf"));
-        if (!chosen) return;
+        const auto chosen = prompter_.saveFileName(offered, QStringLiteral("*.dtf"));
+        if (!chosen) return SaveOutcome::Cancelled;
         const auto path = CompleteDrawingPath(*chosen);
         if (!path) {
             prompter_.message(ShortFileNameMessage());
@@ -64,17 +65,24 @@ void MainView::saveDrawingAs() {
 
         // Photos and later loads look for the drawing in the drawing folder, so a drawing saved
         // elsewhere makes its folder the drawing folder for the rest of the run.
+        const QString previousFolder = session_.DrawingFolder;
+        const QString previousName = doc.FileName;
         if (!IsInsideFolder(*path, session_.DrawingFolder))
             session_.DrawingFolder = QFileInfo(*path).absolutePath();
         doc.FileName = DrawingFileNameIn(*path, session_.DrawingFolder);
         left_->setWorkTitle(doc.Title());
         writePhotos();
 
+        // Every failure is told, and the dialog comes back for another name or folder.
         const SaveError error = WriteDrawing(*path, doc);
-        if (error == SaveError::None) return;
-        const QString message = SaveErrorMessage(error);
-        if (message.isEmpty()) return;  // nothing the user can mend in the dialog
-        prompter_.message(message);
+        if (error == SaveError::None) return SaveOutcome::Saved;
+        // Not saved: the drawing keeps its name and folder, and the dialog offers the typed name
+        // in that folder.
+        session_.DrawingFolder = previousFolder;
+        doc.FileName = previousName;
+        left_->setWorkTitle(doc.Title());
+        offered = previousFolder + QLatin1Char('/') + QFileInfo(*path).fileName();
+        prompter_.message(SaveErrorMessage(error));
     }
 }
 
@@ -94,22 +102,39 @@ void MainView::writePhotos() {
     }
 }
 
-bool MainView::readDrawingFile() {
-    if (!readDrawing(*doc_)) return false;
+bool MainView::readDrawingFile(QStringList& repairs) {
+    Document& doc = *doc_;
+    const DrawingReadResult result = readDrawing(doc);
+    if (!result.ok) {
+        // The window goes on as a new drawing, which must not replace the file it could not
+        // read: it gets a name of its own, and the user is told why.
+        doc.FileName = doc.ChosenFileName = SparingDrawingName(session_.DrawingFolder, doc.Title());
+        left_->setWorkTitle(doc.Title());
+        prompter_.message(result.message + QStringLiteral("\n\n") + SparedFileMessage(doc.Title()));
+        return false;
+    }
     showReadDrawing();
+    repairs = result.repairs;
     return true;
 }
 
-// Reads the drawing `target` names from the drawing folder; a file that cannot be read is told
-// and leaves `target` as it was.
-bool MainView::readDrawing(Document& target) {
-    if (target.FileName.isEmpty()) return false;
+// Reads the drawing `target` names from the drawing folder; a file that cannot be read leaves
+// `target` as it was.
+DrawingReadResult MainView::readDrawing(Document& target) {
     if (!target.ChosenFileName.endsWith(QStringLiteral(".dtf")))
         target.ChosenFileName += QStringLiteral(".dtf");
-    const DrawingReadResult result =
-        ReadDrawingFile(session_.DrawingFolder + QLatin1Char('/') + target.FileName, target);
-    if (!result.ok) prompter_.message(result.message);
-    return result.ok;
+    return ReadDrawingFile(session_.DrawingFolder + QLatin1Char('/') + target.FileName, target);
+}
+
+// A drawing whose file carried no catalogue takes the default one, and its pieces' materials are
+// checked against it. The repairs of the reading and of this check are told in one message.
+void MainView::completeCatalogue(bool opened, QStringList repairs) {
+    Document& doc = *doc_;
+    if (doc.CatalogueCount == 0) {
+        LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
+        if (opened) repairs += RepairPieceReferences(doc);
+    }
+    if (!repairs.isEmpty()) prompter_.message(RepairMessage(repairs, doc.FileName));
 }
 
 // The piece list and the photos of the drawing just read.
@@ -138,7 +163,9 @@ void MainView::loadButton() {
     loaded->PhotoTaken = {};
     loaded->FileName = loaded->ChosenFileName = chosen->fileName;
     session_.DrawingFolder = chosen->folder;
-    if (!readDrawing(*loaded)) {
+    const DrawingReadResult result = readDrawing(*loaded);
+    if (!result.ok) {
+        prompter_.message(result.message);
         session_.DrawingFolder = previousFolder;
         return;
     }
@@ -147,8 +174,7 @@ void MainView::loadButton() {
     // The 3D device rests until the new drawing is in place.
     scene_->shutDevice();
     Document& doc = *doc_;
-    if (doc.CatalogueCount == 0)
-        LoadDefaultCatalogue(session_.AppFolder, doc.Catalogue, doc.CatalogueCount);
+    completeCatalogue(true, result.repairs);
     fillMaterialLists();
     list_->setCurrentRow(0);
     setMaterialBoxes(doc.Pieces[static_cast<size_t>(doc.CurrentPiece)].MaterialIndex);
@@ -168,8 +194,14 @@ void MainView::loadButton() {
 void MainView::backupTick() {
     if (backupInProgress_ || !BackupDue(*doc_)) return;
     backupInProgress_ = true;
-    WriteBackup(*doc_, session_.AppFolder,
-                [this](const QString& message) { prompter_.message(message); });
+    // A disk that stays full would bring the message back every six seconds: it is shown once,
+    // and again only after a backup has succeeded in between.
+    const SaveError result = WriteBackup(*doc_, session_.AppFolder, [this](const QString& message) {
+        if (backupFailureTold_) return;
+        backupFailureTold_ = true;
+        prompter_.message(message);
+    });
+    if (result == SaveError::None) backupFailureTold_ = false;
     backupInProgress_ = false;
 }
 

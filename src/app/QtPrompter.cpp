@@ -68,9 +68,11 @@ std::optional<QString> QtPrompter::input(const QString& prompt, const QString& t
     return dialog.textValue();
 }
 
+// The save command asks its own question before it replaces a drawing, so the dialog asks none.
 std::optional<QString> QtPrompter::saveFileName(const QString& initialPath, const QString& filter) {
     const QString chosen = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QStringLiteral("名前を付けて保存"), initialPath, filter);
+        QApplication::activeWindow(), QStringLiteral("名前を付けて保存"), initialPath, filter,
+        nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
 }

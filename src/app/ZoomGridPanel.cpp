@@ -22,6 +22,10 @@ ZoomGridPanel::ZoomGridPanel(QWidget* parent, int width) : QWidget(parent) {
     MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("升目の大きさ"), 0, 0, 74, 22);
     gridSize_ = MakeChild<QComboBox>(this, QStringLiteral("Combo3"), 74, 0, width - 74, 22);
     gridSize_->setEditable(true);
+    // Typing gives exactly what was typed: no completion from the list ("2" is not "200mm"), and
+    // Enter does not add the text to the list.
+    gridSize_->setCompleter(nullptr);
+    gridSize_->setInsertPolicy(QComboBox::NoInsert);
     gridSize_->addItems(GridSizeChoices);
     gridSize_->setCurrentIndex(-1);
     gridSize_->setEditText(InitialGridText);

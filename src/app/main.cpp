@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/AppFolder.h"
+#include "app/ApplicationIdentity.h"
 #include "app/BatchMode.h"
 #include "app/Bitmaps.h"
 #include "app/ProductInfo.h"
@@ -29,9 +30,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = RunBatchMode(argc, argv)) return *status;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ProductTitle());
-    QApplication::setApplicationDisplayName(ProductTitle());
-    QApplication::setApplicationVersion(VersionText());
+    SetApplicationIdentity();
     QApplication::setFont(QFont(InterfaceFontFamily(), InterfaceFontPointSize));
     // The whole interface is Japanese, the system's own dialogs (file dialog, buttons) too.
     QTranslator qtJapanese;

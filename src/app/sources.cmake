@@ -14,6 +14,7 @@ list(APPEND KIZAMO_LOGIC_SOURCES
 )
 list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AddPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ApplicationIdentity.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchMode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CaptionApply.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditPanel.cpp
@@ -26,6 +27,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainViewDialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewDimensions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewKeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewRefresh.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceListBox.cpp

@@ -39,10 +39,13 @@ QString ShortFileNameMessage() {
 }
 
 std::optional<QString> CompleteDrawingPath(const QString& chosenPath) {
-    const QString path =
-        chosenPath.endsWith(DrawingSuffix) ? chosenPath : chosenPath + DrawingSuffix;
+    // Drawing names are matched without regard to case, so "本棚.DTF" is a drawing already.
+    const QString path = chosenPath.endsWith(DrawingSuffix, Qt::CaseInsensitive)
+                             ? chosenPath
+                             : chosenPath + DrawingSuffix;
     // The dialog hands back whole paths, so the name itself must be more than the suffix.
-    if (path.size() <= DrawingSuffix.size() || path.endsWith(QLatin1Char('/') + DrawingSuffix))
+    if (path.size() <= DrawingSuffix.size() ||
+        path.endsWith(QLatin1Char('/') + DrawingSuffix, Qt::CaseInsensitive))
         return std::nullopt;
     return path;
 }
@@ -54,6 +57,25 @@ QString DrawingFileNameIn(const QString& path, const QString& drawingFolder) {
 bool IsInsideFolder(const QString& path, const QString& drawingFolder) {
     const QString prefix = folderPrefix(drawingFolder);
     return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
+QString SparingDrawingName(const QString& folder, const QString& title) {
+    const QDir dir(folder);
+    // Past any sensible number of spares the last name is offered anyway; the save dialog still
+    // asks before it replaces a file.
+    constexpr int LastSuffix = 9999;
+    QString name;
+    for (int suffix = 2; suffix <= LastSuffix; ++suffix) {
+        name = QStringLiteral("%1_%2").arg(title).arg(suffix) + DrawingSuffix;
+        if (!QFileInfo::exists(dir.filePath(name))) break;
+    }
+    return name;
+}
+
+QString SparedFileMessage(const QString& newTitle) {
+    return QStringLiteral(
+               "読み込めなかったファイルを上書きしないように、新しい図面の名前を「%1」にしました。")
+        .arg(newTitle);
 }
 
 SaveError ClassifySaveError(QFileDevice::FileError error, int errnoValue, const QString& path) {
@@ -97,9 +119,9 @@ QString SaveErrorMessage(SaveError kind) {
                 "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください"
                 "。");
         case SaveError::NoAccess:
+        case SaveError::PathNotFound:
             return QStringLiteral("ディスクに書き込めませんでした。");
         case SaveError::None:
-        case SaveError::PathNotFound:
             break;
     }
     return {};

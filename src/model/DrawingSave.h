@@ -17,13 +17,14 @@ enum class SaveError {
     BadFileName,   // the name cannot be used here: back to the name dialog
     DiskFull,      // back to the name dialog
     NoAccess,      // the folder or the file cannot be written (also any other write failure)
-    PathNotFound,  // the folder does not exist: the save stops, the backup creates it
+    PathNotFound,  // the folder does not exist: told like NoAccess; the backup creates it
 };
 
 // "ファイル名が正しくありません。"
 QString ShortFileNameMessage();
-// The chosen path with ".dtf" appended unless it ends so; nothing when the name would be empty
-// (the path is ".dtf" or ends in "/.dtf"), which the save dialog answers with ShortFileNameMessage.
+// The chosen path with ".dtf" appended unless it ends so in any letter case; nothing when the
+// name would be empty (the path is ".dtf" or ends in "/.dtf"), which the save dialog answers with
+// ShortFileNameMessage.
 std::optional<QString> CompleteDrawingPath(const QString& chosenPath);
 
 // FileName for a drawing saved at `path`: the path without its first length(folder) + 1
@@ -32,10 +33,17 @@ std::optional<QString> CompleteDrawingPath(const QString& chosenPath);
 QString DrawingFileNameIn(const QString& path, const QString& drawingFolder);
 bool IsInsideFolder(const QString& path, const QString& drawingFolder);
 
+// The file name for a new drawing that takes the place of the drawing `title` which could not be
+// read, so that saving does not replace that file: the title followed by "_2" (or "_3" and so on,
+// the first that names no file in `folder`) and ".dtf".
+QString SparingDrawingName(const QString& folder, const QString& title);
+// Why the new drawing got that name: "…「title」にしました。"
+QString SparedFileMessage(const QString& newTitle);
+
 // The kind of a failure from what Qt reports and the errno of the failing call (0 when unknown);
 // with neither telling, the path itself is examined.
 SaveError ClassifySaveError(QFileDevice::FileError error, int errnoValue, const QString& path);
-// The message the save command shows for `kind`; empty for kinds it answers silently.
+// The message the save command shows for `kind`; empty for None.
 QString SaveErrorMessage(SaveError kind);
 
 // Writes `bytes` to `path`, replacing an existing file only once the new one is complete.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -108,6 +109,19 @@ TEST_F(EditingWidgetTest, AddingIsRefusedWithAMessageWhenTheTableIsFull) {
     EXPECT_EQ(doc().PieceCount, MaxPieces);
 }
 
+// A default catalogue that cannot be read leaves a new drawing without materials; OK says why
+// instead of doing nothing, and the panel stays open.
+TEST_F(EditingWidgetTest, AddingWithoutMaterialsSaysWhy) {
+    writeCatalogue({"\"壊れ\",0,19"});  // a record cut short
+    open();
+    EXPECT_EQ(get<QListWidget>("List3")->count(), 0);
+    prompter.answers = {Prompter::Answer::Ok};
+    add(-1, "600");
+    EXPECT_EQ(prompter.messages, QStringList{NoMaterialMessage});
+    EXPECT_EQ(doc().PieceCount, 0);
+    EXPECT_FALSE(get<QGroupBox>("Frame6")->isHidden());
+}
+
 TEST_F(EditingWidgetTest, TypedLengthGoesToEverySelectedPieceAndUndoBringsItBack) {
     add(1, "600");
     add(1, "700");
@@ -140,6 +154,31 @@ TEST_F(EditingWidgetTest, MaterialChoiceChangesTheSelectedPiecesAndTheSizeLabels
     EXPECT_EQ(get<QLabel>("Label9")->text(), "39");
     EXPECT_EQ(get<QLabel>("Label10")->text(), "129");
     EXPECT_EQ(get<QLabel>("Label12")->text(), "3650");
+}
+
+// A new piece's material goes to every piece that is still selected, whatever the material box
+// showed before: the box's handler runs on the program's choice, changed or not.
+TEST_F(EditingWidgetTest, AddingGivesItsMaterialToThePiecesStillSelected) {
+    for (const int shownBefore : {2, 1}) {
+        SCOPED_TRACE(shownBefore);
+        open();
+        add(0, "600");
+        add(0, "700");
+        selectOnly({1, 2});
+        auto* combo1 = get<QComboBox>("Combo1");
+        {
+            const QSignalBlocker quiet(combo1);
+            combo1->setCurrentIndex(shownBefore);
+        }
+        add(2, "800");
+        // Piece 2 was current, so adding deselected it; piece 1 stayed selected.
+        EXPECT_EQ(doc().Pieces[1].MaterialIndex, 2);
+        EXPECT_EQ(doc().Pieces[2].MaterialIndex, 0);
+        EXPECT_EQ(doc().Pieces[3].MaterialIndex, 2);
+        EXPECT_EQ(listLines(),
+                  (QStringList{"1{ 2×6 } L= 600", "2{ 1×4 } L= 700", "3{ 2×6 } L= 800"}));
+        EXPECT_EQ(get<QLabel>("Label10")->text(), "129");
+    }
 }
 
 TEST_F(EditingWidgetTest, HiddenMaterialBoxFollowsTheCurrentPiece) {

@@ -89,6 +89,47 @@ TEST_F(FileWidgetTest, WriteErrorsAreToldAndTheDialogComesBack) {
     EXPECT_TRUE(QFile::exists(inFolder("無事.dtf")));
 }
 
+// A folder that does not exist is no silent end: the user is told and the dialog comes back with
+// the typed name in the drawing folder, which stays where it was, as does the work's name.
+TEST_F(FileWidgetTest, SavingIntoAFolderThatDoesNotExistIsTold) {
+    open("棚.dtf", StartKind::NewDrawing);
+    addPiece("600");
+    prompter.answers = {Answer::Yes, Answer::Ok};
+    prompter.saveNames = {dir.filePath("無い/本棚.dtf"), std::nullopt};
+    click("save_btn");
+    EXPECT_EQ(prompter.messages, (QStringList{SaveQuestion, "ディスクに書き込めませんでした。"}));
+    EXPECT_EQ(prompter.savePaths, (QStringList{inFolder("棚.dtf"), inFolder("本棚.dtf")}));
+    EXPECT_EQ(session.DrawingFolder, dir.filePath("DATA"));
+    EXPECT_EQ(get<QLabel>("Title")->text(), "棚");
+}
+
+// Yes to saving and then Cancel in the name dialog keeps the drawing open, whether the user left
+// with "メニューへ戻る" or with the close box.
+TEST_F(FileWidgetTest, CancelInTheSaveDialogWhileLeavingReturnsToTheDrawing) {
+    open("棚.dtf", StartKind::NewDrawing);
+    ASSERT_NO_FATAL_FAILURE(show({1200, 800}));
+    addPiece("600");
+    window->backupTick();
+    ASSERT_TRUE(BackupExists(dir.path()));
+
+    prompter.answers = {Answer::Yes, Answer::Yes};
+    prompter.saveNames = {std::nullopt};
+    click("Command10");
+    prompter.answers = {Answer::Yes};
+    prompter.saveNames = {std::nullopt};
+    window->close();
+    EXPECT_TRUE(prompter.allUsed());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(doc().ChosenFileName, "棚.dtf");
+    EXPECT_EQ(listLines(), QStringList{"1{ 2×4 } L= 600"});
+    EXPECT_TRUE(BackupExists(dir.path()));
+
+    prompter.answers = {Answer::No};
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(BackupExists(dir.path()));
+}
+
 TEST_F(FileWidgetTest, SavingOutsideTheDrawingFolderMovesTheFolderForThisRun) {
     open("棚.dtf", StartKind::NewDrawing);
     addPiece("600");
@@ -134,6 +175,33 @@ TEST_F(FileWidgetTest, ADrawingThatCannotBeReadLeavesAnEmptyUsableWindow) {
     EXPECT_FALSE(get("Frame7")->isEnabled());
     addPiece("300");
     EXPECT_EQ(window->document().PieceCount, 1);
+}
+
+// The window that a broken drawing leaves behind must not replace that file when the user simply
+// accepts the name the save dialog offers: it offers another and says why.
+TEST_F(FileWidgetTest, ADrawingThatCannotBeReadIsNotReplacedOnSaving) {
+    const QStringList broken = {"\"V99\"", "garbage"};
+    test::WriteCp932Lines(inFolder("壊れ.dtf"), broken);
+    test::WriteCp932Lines(inFolder("壊れ_2.dtf"), broken);  // taken as well
+    prompter.answers = {Answer::Ok};
+    open("壊れ.dtf", StartKind::OpenDrawing);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(
+        prompter.messages[0].startsWith("図面ファイル「壊れ.dtf」を読み込めませんでした。"));
+    EXPECT_TRUE(prompter.messages[0].endsWith(
+        "読み込めなかったファイルを上書きしないように、新しい図面の名前を「壊れ_3」にしました。"));
+    EXPECT_EQ(get<QLabel>("Title")->text(), "壊れ_3");
+
+    ASSERT_NO_FATAL_FAILURE(show({1200, 800}));
+    addPiece("300");
+    prompter.answers = {Answer::Yes};
+    prompter.saveNames = {inFolder("壊れ_3.dtf")};
+    window->close();
+    EXPECT_EQ(prompter.savePaths, QStringList{inFolder("壊れ_3.dtf")});
+    QFile original(inFolder("壊れ.dtf"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), QByteArray("\"V99\"\r\ngarbage\r\n"));
+    EXPECT_TRUE(QFile::exists(inFolder("壊れ_3.dtf")));
 }
 
 TEST_F(FileWidgetTest, LoadButtonReplacesTheDrawingOrKeepsItWhenTheFileIsBroken) {
@@ -185,6 +253,55 @@ TEST_F(FileWidgetTest, BackupIsWrittenOnlyWhileThereIsACurrentPiece) {
     QFile backup(BackupFilePath(dir.path()));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), WriteDrawingBody(window->document()));
+}
+
+// A file without catalogue whose pieces name materials the default catalogue lacks, and a piece
+// the reader had to repair: one message lists both, at start and from the load button, and the
+// undo history starts from the repaired pieces.
+TEST_F(FileWidgetTest, RepairedPiecesAreToldOnceWhenTheDrawingOpens) {
+    test::WriteCp932Lines(inFolder("古い.dtf"),
+                          {"\"V105\"", "3,450,1,#TRUE#,0,0,0,0,0,0,0,0,0,0,0,0",
+                           "0,600,9,#TRUE#,0,0,0,0,0,0,0,0,0,0,0,0"});
+    const QString expected = RepairMessage(
+        {"木材 2 本目: 向き 9 を 1 にしました", "木材 1 本目: 材料番号 3 を 0 にしました"},
+        "古い.dtf");
+    prompter.answers = {Answer::Ok};
+    open("古い.dtf", StartKind::OpenDrawing);
+    EXPECT_EQ(prompter.messages, QStringList{expected});
+    EXPECT_EQ(listLines(), (QStringList{"1{ 2×4 } L= 450", "2{ 2×4 } L= 600"}));
+    click("Command2(4)");
+    EXPECT_EQ(doc().Pieces[1].MaterialIndex, 0);
+
+    window->setDrawingChooser([&] {
+        return std::optional<ChosenDrawing>({"古い.dtf", session.DrawingFolder});
+    });
+    prompter.answers = {Answer::Ok};
+    click("load_btn");
+    EXPECT_EQ(prompter.messages, (QStringList{expected, expected}));
+    EXPECT_EQ(doc().Pieces[2].Orientation, 1);
+}
+
+// A disk that stays full must not bring a message every six seconds: one message, then silent
+// retries until a backup succeeds, after which a new failure is told again.
+TEST_F(FileWidgetTest, ABackupThatCannotBeWrittenIsToldOnceUntilOneSucceeds) {
+    open("棚.dtf", StartKind::NewDrawing);
+    addPiece("600");
+    const QString backup = BackupFilePath(dir.path());
+    const QString failure = SaveErrorMessage(SaveError::NoAccess);
+    QDir().mkpath(backup);  // a folder in the backup file's place: every write fails
+    prompter.answers = {Answer::Ok};
+    for (int tick = 0; tick < 3; ++tick) window->backupTick();
+    EXPECT_EQ(prompter.messages, QStringList{failure});
+
+    QDir(backup).removeRecursively();
+    window->backupTick();
+    ASSERT_TRUE(QFileInfo(backup).isFile());
+
+    QFile::remove(backup);
+    QDir().mkpath(backup);
+    prompter.answers = {Answer::Ok};
+    for (int tick = 0; tick < 3; ++tick) window->backupTick();
+    EXPECT_EQ(prompter.messages, (QStringList{failure, failure}));
 }
 
 }  // namespace

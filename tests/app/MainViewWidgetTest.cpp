@@ -64,7 +64,7 @@ TEST_F(MainViewWidgetTest, NewDrawingOpensWithEditingDisabled) {
         EXPECT_FALSE(button->isEnabled()) << i;
         EXPECT_FALSE(button->toolTip().isEmpty()) << i;
     }
-    EXPECT_EQ(get<QToolButton>("Command2(4)")->toolTip(), "１段階戻る");
+    EXPECT_EQ(get<QToolButton>("Command2(4)")->toolTip(), "１段階戻る (Ctrl+Z)");
     for (const char* name :
          {"load_btn", "save_btn", "Command26", "Command11", "Command14", "Command13", "help_btn"}) {
         EXPECT_TRUE(get<QToolButton>(name)->isEnabled()) << name;
@@ -86,6 +86,24 @@ TEST_F(MainViewWidgetTest, NewDrawingOpensWithEditingDisabled) {
     EXPECT_EQ(zoom->value(), 3);
     EXPECT_EQ(zoom->maximum(), 10);
     EXPECT_EQ(zoom->pageStep(), 2);
+}
+
+// The grid box takes what is typed, never a longer item of its list that begins the same way, and
+// Enter adds nothing to the list.
+TEST_F(MainViewWidgetTest, GridBoxGivesExactlyWhatWasTyped) {
+    open();
+    show({1200, 800});
+    auto* grid = get<QComboBox>("Combo3");
+    QLineEdit* text = grid->lineEdit();
+    text->setFocus();
+    for (const char* typed : {"20", "25", "3"}) {
+        text->clear();
+        QTest::keyClicks(text, typed);
+        EXPECT_EQ(grid->currentText(), typed);
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_EQ(grid->currentText(), typed);
+    }
+    EXPECT_EQ(grid->count(), 11);
 }
 
 TEST_F(MainViewWidgetTest, MaterialBoxesHoldTheDefaultCatalogue) {
@@ -135,6 +153,27 @@ TEST_F(MainViewWidgetTest, ViewsFollowTheLayoutAndTheEnlargeButtons) {
     EXPECT_EQ(enlargeFront->text(), "拡大表示");
     EXPECT_EQ(front->width(), standardWidth);
     EXPECT_EQ(front->height(), top->height());
+}
+
+// However small the user makes the window, every control stays whole and the views' buttons stay
+// off the left panel.
+TEST_F(MainViewWidgetTest, AtItsSmallestEveryControlIsWholeAndApart) {
+    open();
+    show({1, 1});
+    const QRect area = window->rect();
+    const auto placed = [this](QWidget* w) {
+        return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+    };
+    QList<QWidget*> controls = get("Toolbar")->findChildren<QWidget*>();
+    for (const char* name :
+         {"Command10", "Rireki_btn", "List1", "Frame8", "Command9", "Combo3", "size", "Picture6",
+          "Picture5", "Command15", "Command30", "Command31", "Command38", "HELP_Frame"})
+        controls << get(name);
+    for (QWidget* control : controls)
+        EXPECT_TRUE(area.contains(placed(control))) << control->objectName().toStdString();
+    const QRect leftPanel = placed(get("LeftPanel"));
+    for (const char* name : {"Command30", "Command31", "Command38"})
+        EXPECT_FALSE(leftPanel.intersects(placed(get(name)))) << name;
 }
 
 TEST_F(MainViewWidgetTest, ReturnToMenuAsksOnceAndNoKeepsTheWindow) {

@@ -70,6 +70,23 @@ TEST_F(PieceListWidgetTest, ClickingALineMakesItsPieceCurrentAndAloneSelected) {
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(doc().Pieces[n].Selected, n == 2) << n;
 }
 
+// The hidden material box may already show the clicked piece's material while the visible box and
+// the size labels show another; the click must still bring them to the piece.
+TEST_F(PieceListWidgetTest, ClickingALineBringsTheMaterialBoxesToItsPiece) {
+    auto* combo1 = get<QComboBox>("Combo1");
+    combo1->setCurrentIndex(1);  // piece 5, the only one selected, becomes a 2×4
+    ASSERT_EQ(get<QComboBox>("Combo2")->currentIndex(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(doc().CurrentPiece, 1);
+    EXPECT_EQ(combo1->currentIndex(), 0);
+    EXPECT_EQ(get<QLabel>("Label9")->text(), "19");
+
+    combo1->setCurrentIndex(1);  // and choosing the 2×4 for it now changes it
+    EXPECT_EQ(doc().Pieces[1].MaterialIndex, 1);
+    EXPECT_EQ(lines().first(), "1{ 2×4 } L= 100");
+}
+
 TEST_F(PieceListWidgetTest, AfterSelectAllAMaterialChangeReachesEveryPiece) {
     click("Command2(7)");
     get<QComboBox>("Combo1")->setCurrentIndex(1);

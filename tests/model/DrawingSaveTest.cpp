@@ -41,11 +41,14 @@ std::unique_ptr<Document> onePiece() {
     return doc;
 }
 
+// The suffix is matched without regard to case, as the drawing chooser lists "本棚.DTF": saving
+// that drawing again replaces it instead of writing "本棚.DTF.dtf" beside it.
 TEST(DrawingNames, SuffixIsAddedAndANameOfOnlyTheSuffixIsRefused) {
     const std::pair<QString, std::optional<QString>> cases[] = {
-        {"/d/本棚", "/d/本棚.dtf"},   {"/d/本棚.dtf", "/d/本棚.dtf"}, {"a", "a.dtf"},
-        {"/d/x.DTF", "/d/x.DTF.dtf"}, {".dtf", std::nullopt},         {"", std::nullopt},
-        {"/d/", std::nullopt},        {"/d/.dtf", std::nullopt},
+        {"/d/本棚", "/d/本棚.dtf"}, {"/d/本棚.dtf", "/d/本棚.dtf"}, {"a", "a.dtf"},
+        {"/d/x.DTF", "/d/x.DTF"},   {"/d/x.Dtf", "/d/x.Dtf"},       {".dtf", std::nullopt},
+        {"", std::nullopt},         {"/d/", std::nullopt},          {"/d/.dtf", std::nullopt},
+        {"/d/.DTF", std::nullopt},
     };
     for (const auto& [chosen, expected] : cases)
         EXPECT_EQ(CompleteDrawingPath(chosen), expected) << qPrintable(chosen);
@@ -97,7 +100,8 @@ TEST(SaveErrors, KindsFollowTheFailureAndGiveTheirMessages) {
         SaveErrorMessage(SaveError::DiskFull),
         "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください。");
     EXPECT_EQ(SaveErrorMessage(SaveError::NoAccess), "ディスクに書き込めませんでした。");
-    EXPECT_EQ(SaveErrorMessage(SaveError::PathNotFound), QString());
+    // A missing folder is no silent end of the save: it is told like a folder without access.
+    EXPECT_EQ(SaveErrorMessage(SaveError::PathNotFound), "ディスクに書き込めませんでした。");
     EXPECT_EQ(SaveErrorMessage(SaveError::None), QString());
 }
 

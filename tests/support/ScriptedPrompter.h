@@ -25,6 +25,7 @@ public:
     QStringList prompts;        // every input prompt, in order
     QStringList inputTitles;    // the title of each input box
     QStringList inputDefaults;  // the default text of each input box
+    QStringList savePaths;      // the path each save dialog opened with
 
     Answer message(const QString& text, Buttons buttons = Buttons::Ok) override {
         if (titles.size() < messages.size() + 1) titles << QString();
@@ -61,6 +62,7 @@ public:
     }
 
     std::optional<QString> saveFileName(const QString& initialPath, const QString&) override {
+        savePaths << initialPath;
         if (saveNames.empty()) {
             ADD_FAILURE() << "unexpected save dialog at " << initialPath.toStdString();
             return std::nullopt;

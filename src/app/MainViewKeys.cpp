@@ -1,0 +1,30 @@
+// Main window: the shortcuts a desktop user expects, each doing what its toolbar button does.
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "app/MainView.h"
+#include "app/Toolbar.h"
+
+namespace kizamo {
+
+// A text box with the focus keeps Delete and Ctrl+Z for its text (it claims them before any
+// shortcut), and a disabled button ignores its shortcut as it ignores a click. The views' own
+// keys (arrows, Space, Shift) and Enter in the length boxes take no modifier and stay theirs.
+void MainView::connectKeys() {
+    const std::pair<ToolbarButton, QKeySequence> shortcuts[] = {
+        {ToolbarButton::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ToolbarButton::Load, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ToolbarButton::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {ToolbarButton::Delete, QKeySequence(Qt::Key_Delete)},
+        {ToolbarButton::SelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
+    };
+    for (const auto& [which, keys] : shortcuts) {
+        QToolButton* button = toolbar_->button(which);
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(),
+                                                         keys.toString(QKeySequence::NativeText)));
+    }
+}
+
+}  // namespace kizamo
