@@ -25,6 +25,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainViewCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewRefresh.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PhotoPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceListBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReleaseNotesDialog.cpp
