@@ -52,7 +52,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     toolbar_ = new Toolbar(this);
     toolbar_->move(twipsToPixels(layout::FrontViewLeft), 0);
     viewArea_ = new ViewArea(doc, views_, session_.Colors, session_.AppFolder, this);
-    scene_ = new ScenePanel(this);
+    scene_ = new ScenePanel(doc, session_.Colors, prompter_, session_.AppFolder, this);
     guide_ = new HelpPanel(this);
     add_ = new AddPanel(this);
     add_->move(twipsToPixels(layout::FrontViewLeft) + 8, twipsToPixels(layout::FrontViewTop) + 8);
@@ -82,6 +82,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     fillMaterialLists();
     // The panels' handlers run from here on, also when the program sets a choice.
     connectPanels();
+    connectScene();
     connectFile();
     connectGuide();
 
@@ -99,6 +100,7 @@ MainView::~MainView() = default;
 void MainView::connectPanels() {
     connect(left_, &LeftPanel::historyWanted, this, &MainView::showReleaseNotes);
     connect(left_, &LeftPanel::menuWanted, this, &MainView::returnToMenu);
+    connect(left_, &LeftPanel::materialsWanted, this, &MainView::openMaterialDialog);
 
     connect(edit_, &EditPanel::materialChosen, this, &MainView::applyMaterialChoice);
     connect(edit_, &EditPanel::currentMaterialFollowed, this, &MainView::syncCurrentMaterial);
@@ -124,13 +126,23 @@ void MainView::connectPanels() {
     toolbar_->onClick(ToolbarButton::Rotate, this, [this] { apply(RotatePiece(*doc_)); });
     toolbar_->onClick(ToolbarButton::Undo, this, [this] { apply(StepBackOneStep(*doc_)); });
     toolbar_->onClick(ToolbarButton::SelectAll, this, [this] { apply(SelectAllPieces(*doc_)); });
+    toolbar_->onClick(ToolbarButton::RepeatCopy, this, [this] { runShiftDialog(true); });
+    toolbar_->onClick(ToolbarButton::BulkMove, this, [this] { runShiftDialog(false); });
     toolbar_->onClick(ToolbarButton::Save, this, &MainView::saveButton);
     toolbar_->onClick(ToolbarButton::Load, this, &MainView::loadButton);
     connect(toolbar_, &Toolbar::pointerOverFrame, this, &MainView::leaveEnlarged3D);
 
     connect(list_, &PieceListBox::lineClicked, this, &MainView::selectPieceFromList);
-    connect(list_, &PieceListBox::checkChanged, this,
-            [this](int line, bool checked) { apply(SetPieceVisible(*doc_, line, checked)); });
+    // After a changed check mark the 3D view marks the current piece, which becomes selected,
+    // and the hidden material box follows it.
+    connect(list_, &PieceListBox::checkChanged, this, [this](int line, bool checked) {
+        const Refresh refresh = SetPieceVisible(*doc_, line, checked);
+        if (!refresh) return;
+        apply(refresh);
+        edit_->followCurrentMaterial(
+            doc_->Pieces[static_cast<size_t>(qBound(0, doc_->CurrentPiece, MaxPieces))]
+                .MaterialIndex);
+    });
     connect(list_, &PieceListBox::pointerOver, this, &MainView::leaveEnlarged3D);
 
     connect(viewArea_, &ViewArea::refreshWanted, this, &MainView::apply);

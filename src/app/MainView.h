@@ -83,6 +83,13 @@ private:
     void lengthWithCalculator();
     void selectPieceFromList(int line);
     void moveByTypedDistance(const MoveDistanceRequest& request);
+    // The toolbar's "複数コピー" and "移動": the 3D device rests while the dialog is open.
+    void runShiftDialog(bool copy);
+    // "材料の登録・変更"; afterwards the material lists show the drawing's catalogue.
+    void openMaterialDialog();
+    // The 3D view's picks and display options reaching beyond it.
+    void connectScene();
+    void pieceChosenIn3D(int piece);
     void showMaterialSizes(int materialIndex);
     void setMaterialBoxes(int materialIndex);
 
@@ -108,6 +115,7 @@ private:
     bool applyZoom() override;
     void start3D() override;
     void restart3D() override;
+    void markPicked3D(PickMarks3D marks) override;
     void rebuildScene() override;
     void render3D() override;
     void updatePieceList(PieceListChange change, LengthField lengths) override;

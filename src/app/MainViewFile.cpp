@@ -14,6 +14,7 @@
 #include "model/DrawingSave.h"
 #include "model/Settings.h"
 #include "model/TextFile.h"
+#include "scene3d/Scene3DController.h"
 
 namespace kizamo {
 
@@ -159,6 +160,8 @@ void MainView::loadButton() {
     Refresh fresh = StartUndoHistory(doc);
     fresh.Start3D = fresh.Rebuild3D = fresh.Render3D = true;
     apply(fresh);
+    // "色分表示" shows the new drawing as its box says.
+    scene_->controller().runColourCodedAction();
 }
 
 void MainView::backupTick() {

@@ -4,6 +4,7 @@
 #include "app/ScenePanel.h"
 #include "app/Toolbar.h"
 #include "app/ViewArea.h"
+#include "scene3d/Scene3DController.h"
 
 namespace kizamo {
 
@@ -51,8 +52,21 @@ void MainView::restart3D() {
     scene_->startDevice();
 }
 
+void MainView::markPicked3D(PickMarks3D marks) {
+    switch (marks) {
+        case PickMarks3D::None:
+            break;
+        case PickMarks3D::MarkAll:
+            scene_->controller().markAllPicked();
+            break;
+        case PickMarks3D::RecolourSelection:
+            scene_->controller().recolourSelection3D();
+            break;
+    }
+}
+
 void MainView::rebuildScene() {
-    scene_->rebuildScene(*doc_);
+    scene_->rebuildScene();
 }
 
 void MainView::render3D() {

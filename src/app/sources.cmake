@@ -23,8 +23,10 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Logo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewDialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewRefresh.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhotoPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceListBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.cpp

@@ -120,4 +120,13 @@ int MoveSelection(Document& doc, const ShiftOffsets& offsets) {
     return moved;
 }
 
+Refresh AfterShiftDialog(bool copy) {
+    Refresh r = RedrawAll();
+    r.UndoCounter = true;
+    r.ResetDrag = copy;
+    r.Restart3D = true;
+    r.List = PieceListChange::Rebuild;
+    return r;
+}
+
 }  // namespace kizamo

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "editing/Refresh.h"
 #include "model/Document.h"
 
 namespace kizamo {
@@ -44,5 +45,10 @@ RepeatCopyResult RepeatCopy(Document& doc, const ShiftOffsets& offsets, double r
 
 // Shifts every selected piece by the offsets, after an undo snapshot; returns how many moved.
 int MoveSelection(Document& doc, const ShiftOffsets& offsets);
+
+// What the window does once the copy or move dialog has closed, confirmed or cancelled: the undo
+// counter, the drag zone cleared (after the copy), a full redraw, the 3D device started again with
+// its scene rebuilt, and every line of the piece list written afresh.
+Refresh AfterShiftDialog(bool copy);
 
 }  // namespace kizamo

@@ -31,7 +31,10 @@ Refresh SetPieceVisible(Document& doc, int line, bool visible) {
     WoodPiece& piece = doc.Pieces[static_cast<size_t>(line + 1)];
     if (piece.Visible == visible) return {};
     piece.Visible = visible;
-    return {.Views = ViewsRedraw::CurrentPiece, .Rebuild3D = true, .Render3D = true};
+    return {.Views = ViewsRedraw::CurrentPiece,
+            .Marks3D = PickMarks3D::RecolourSelection,
+            .Rebuild3D = true,
+            .Render3D = true};
 }
 
 CommandResult CopyPieceInPlace(Document& doc) {
@@ -86,9 +89,14 @@ Refresh DeleteSelectedPieces(Document& doc) {
     return r;
 }
 
+// The 3D view marks every piece blue instead of being rebuilt, which would show the current
+// piece red again.
 Refresh SelectAllPieces(Document& doc) {
     for (int n = 1; n <= doc.PieceCount; ++n) doc.Pieces[static_cast<size_t>(n)].Selected = true;
-    return ToolbarRedraw();
+    Refresh r = ToolbarRedraw();
+    r.Rebuild3D = false;
+    r.Marks3D = PickMarks3D::MarkAll;
+    return r;
 }
 
 }  // namespace kizamo

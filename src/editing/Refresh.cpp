@@ -26,6 +26,7 @@ void ApplyRefresh(const Refresh& r, RefreshSteps& steps) {
     }
     if (r.Start3D) steps.start3D();
     if (r.Restart3D) steps.restart3D();
+    if (r.Marks3D != PickMarks3D::None) steps.markPicked3D(r.Marks3D);
     if (r.Rebuild3D) steps.rebuildScene();
     if (r.Render3D) steps.render3D();
     if (!r.ListBeforeViews) pieceList();

@@ -20,6 +20,13 @@ enum class PieceListChange {
     Rebuild,             // every line written afresh, then the current piece drawn
 };
 
+// What the 3D view's pick marks do before the scene is rebuilt.
+enum class PickMarks3D {
+    None,
+    MarkAll,            // select-all: every piece marked and shown blue
+    RecolourSelection,  // a check mark of the list changed: the current piece marked red
+};
+
 struct Refresh {
     bool HideMoveGhosts = false;  // the toolbar's commands hide both views' move ghosts first
     bool UndoCounter = false;     // the number of steps back may have changed
@@ -27,6 +34,7 @@ struct Refresh {
     ViewsRedraw Views = ViewsRedraw::None;
     bool Start3D = false;    // the first piece starts the 3D device
     bool Restart3D = false;  // the 3D device is ended and started again
+    PickMarks3D Marks3D = PickMarks3D::None;
     bool Rebuild3D = false;  // RebuildScene
     bool Render3D = false;
     PieceListChange List = PieceListChange::None;
@@ -59,14 +67,15 @@ public:
     virtual bool applyZoom() = 0;
     virtual void start3D() = 0;
     virtual void restart3D() = 0;
+    virtual void markPicked3D(PickMarks3D marks) = 0;
     virtual void rebuildScene() = 0;
     virtual void render3D() = 0;
     virtual void updatePieceList(PieceListChange change, LengthField lengths) = 0;
 };
 
 // Carries out `refresh` in the order every editing command follows: move ghosts, undo counter,
-// drag reset, views, 3D device, scene and render, piece list — the piece list first where
-// ListBeforeViews asks for it.
+// drag reset, views, 3D device, pick marks, scene and render, piece list — the piece list first
+// where ListBeforeViews asks for it.
 void ApplyRefresh(const Refresh& refresh, RefreshSteps& steps);
 
 }  // namespace kizamo

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "model/Prompter.h"
 #include "model/PieceExtents.h"
+#include "model/Prompter.h"
+#include "output/PartsNumbering.h"
 #include "scene3d/OverlapCheck.h"
 
 namespace kizamo {
@@ -30,9 +31,10 @@ RmColour WithAlpha(std::uint32_t bgr, double alpha) {
     return VBColorA(bgr, alpha);
 }
 
+// The sheets' row for the part, so that a part has one colour everywhere; no part number, even
+// one from a damaged file, reaches past the table.
 std::uint32_t PartColour(const ColorTable& colours, int partNumber) {
-    // A part number from a damaged file cannot reach past the table.
-    return colours[std::size_t(std::clamp(partNumber, 0, ColorRowCount - 1))].ColorBack;
+    return colours[std::size_t(PartColourRow(partNumber))].ColorBack;
 }
 
 // Every old mesh comes off the model frame: those of slots 1..n (the callers pass PieceCount), and

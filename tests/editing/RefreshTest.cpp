@@ -25,6 +25,9 @@ struct RecordedSteps : RefreshSteps {
     }
     void start3D() override { steps << "start"; }
     void restart3D() override { steps << "restart"; }
+    void markPicked3D(PickMarks3D marks) override {
+        steps << QStringLiteral("marks%1").arg(static_cast<int>(marks));
+    }
     void rebuildScene() override { steps << "rebuild"; }
     void render3D() override { steps << "render"; }
     void updatePieceList(PieceListChange change, LengthField lengths) override {
@@ -40,6 +43,7 @@ Refresh Everything() {
             .ResetDrag = true,
             .Views = ViewsRedraw::Full,
             .Restart3D = true,
+            .Marks3D = PickMarks3D::RecolourSelection,
             .Rebuild3D = true,
             .Render3D = true,
             .List = PieceListChange::Rebuild};
@@ -63,11 +67,11 @@ TEST(RefreshTest, StepsFollowTheOrderOfEveryEditingCommand) {
         {"overview order",
          Everything(),
          false,
-         {"ghosts", "undo", "drag", "redraw", "restart", "rebuild", "render", "list3"}},
+         {"ghosts", "undo", "drag", "redraw", "restart", "marks2", "rebuild", "render", "list3"}},
         {"list before the views",
          listFirst,
          false,
-         {"ghosts", "undo", "list3p", "drag", "redraw", "restart", "rebuild", "render"}},
+         {"ghosts", "undo", "list3p", "drag", "redraw", "restart", "marks2", "rebuild", "render"}},
         {"zoom", appended, false, {"list1", "zoom", "start"}},
         {"zoom stopped by the grid size", appended, true, {"list1", "zoom", "redraw", "start"}},
         {"current piece only",

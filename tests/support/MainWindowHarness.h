@@ -1,6 +1,6 @@
-// One main window for widget tests: an application folder of its own with an optional material
-// catalogue, a scripted prompter, and helpers that find controls by their names and drive them
-// as a user does.
+// One main window for widget tests: an application folder of its own with the 3D textures and an
+// optional material catalogue, a scripted prompter, and helpers that find controls by their names
+// and drive them as a user does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,11 @@
 #include <QTest>
 #include <memory>
 
+#include "app/ImageFiles.h"
 #include "app/MainView.h"
+#include "app/ProceduralArt.h"
+#include "model/TextFile.h"
+#include "scene3d/Scene3D.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFiles.h"
 
@@ -32,6 +36,11 @@ protected:
         session.AppFolder = dir.path();
         session.DrawingFolder = dir.filePath("DATA");
         QDir().mkpath(session.DrawingFolder);
+        // The 3D view reads its two textures from the application folder at every build.
+        static const QByteArray wood = EncodeBmp24(DrawWoodTexture());
+        static const QByteArray net = EncodeBmp24(DrawNetTexture());
+        ASSERT_TRUE(WriteWholeFile(dir.filePath(WoodTextureFile), wood).ok());
+        ASSERT_TRUE(WriteWholeFile(dir.filePath(NetTextureFile), net).ok());
     }
 
     // The default catalogue Zairyo.dat a new drawing takes its materials from.

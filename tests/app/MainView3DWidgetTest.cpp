@@ -1,0 +1,211 @@
+// The 3D view in the main window: edits reach the picture, clicks and Shift-clicks in the 3D area
+// choose pieces, select-all and the piece list's check marks reach the pick marks, the overlap
+// button reports, and the picture follows the enlarged 3D area.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <vector>
+
+#include "scene3d/Scene3DController.h"
+#include "support/MainWindowHarness.h"
+
+using namespace kizamo;
+
+namespace {
+
+enum class Shade { Background, Red, Blue, Wood, Other };
+
+// The colours the 3D view gives pieces, told apart under the light and the wood texture.
+Shade ShadeOf(QRgb pixel) {
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    if (r > 215 && g > 215 && b > 215 && qAbs(r - b) < 8) return Shade::Background;
+    if (r > 150 && g < 90 && b < 90) return Shade::Red;
+    if (b > 150 && r < 90 && g < 90) return Shade::Blue;
+    if (r > 120 && r > g && g > b + 30) return Shade::Wood;
+    return Shade::Other;
+}
+
+int CountShade(const QImage& picture, Shade shade) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (ShadeOf(picture.pixel(x, y)) == shade) ++count;
+    return count;
+}
+
+class Scene3DWindowTest : public test::MainWindowHarness {
+protected:
+    QWidget* area() { return get("Picture1"); }
+    QImage picture() { return area()->grab().toImage(); }
+    Scene3DController& controller() { return *window->findChild<Scene3DController*>(); }
+};
+
+TEST_F(Scene3DWindowTest, EveryEditRebuildsThePictureWithTheCurrentPieceRed) {
+    writeCatalogue({test::OneByFour, test::TwoByFour});
+    open();
+    ASSERT_NO_FATAL_FAILURE(show(QSize(1400, 900)));
+    EXPECT_EQ(CountShade(picture(), Shade::Red), 0);
+    EXPECT_EQ(CountShade(picture(), Shade::Wood), 0);
+
+    addPiece("600", 1);  // the first piece starts the device
+    const int onePiece = CountShade(picture(), Shade::Red);
+    EXPECT_GT(onePiece, 0);
+    EXPECT_EQ(CountShade(picture(), Shade::Wood), 0);
+
+    addPiece("900", 0);  // the earlier piece goes back to wood
+    EXPECT_GT(CountShade(picture(), Shade::Red), 0);
+    EXPECT_GT(CountShade(picture(), Shade::Wood), 0);
+
+    const int before = CountShade(picture(), Shade::Red);
+    typeLength("1800");
+    const int longer = CountShade(picture(), Shade::Red);
+    EXPECT_GT(longer, before);
+
+    click("Command2(4)");  // undo restarts the view with the old length
+    EXPECT_LT(CountShade(picture(), Shade::Red), longer);
+    EXPECT_TRUE(controller().engine().Initialized());
+}
+
+// Three upright panels side by side, their wide faces to the viewer; panel 1 is current.
+class ThreePanels : public Scene3DWindowTest {
+protected:
+    void SetUp() override {
+        Scene3DWindowTest::SetUp();
+        const QString panel = QStringLiteral("0,600,6,#TRUE#,%1,0,0,0,0,0,0,0,0,0,0,0");
+        test::WriteCp932Lines(
+            inFolder("衝立.dtf"),
+            {"\"V10G\"", "[zairyo],1", "\"1×12\",0,20,300,1820,980", "[Sunposen],0", "[data]",
+             panel.arg(0), panel.arg(400), panel.arg(800)});
+        open("衝立.dtf", StartKind::OpenDrawing);
+        ASSERT_NO_FATAL_FAILURE(show(QSize(1400, 900)));
+        ASSERT_EQ(doc().PieceCount, 3);
+    }
+
+    // The panels' middles on the picture's middle row, left to right.
+    std::vector<QPoint> panelMiddles() {
+        const QImage image = picture();
+        const int y = image.height() / 2;
+        std::vector<QPoint> middles;
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool onPanel =
+                x < image.width() && ShadeOf(image.pixel(x, y)) != Shade::Background;
+            if (onPanel && start < 0) start = x;
+            if (!onPanel && start >= 0) {
+                if (x - start > 10) middles.emplace_back((start + x) / 2, y);
+                start = -1;
+            }
+        }
+        return middles;
+    }
+    Shade shadeAt(QPoint at) { return ShadeOf(picture().pixel(at)); }
+    std::vector<bool> selection() {
+        std::vector<bool> selected;
+        for (int n = 1; n <= doc().PieceCount; ++n) selected.push_back(doc().Pieces[n].Selected);
+        return selected;
+    }
+};
+
+TEST_F(ThreePanels, ClickChoosesAPieceAndShiftClickMarksAnother) {
+    const std::vector<QPoint> middles = panelMiddles();
+    ASSERT_EQ(middles.size(), 3u);
+    EXPECT_EQ(shadeAt(middles[0]), Shade::Red);
+    EXPECT_EQ(shadeAt(middles[1]), Shade::Wood);
+
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::NoModifier, middles[1]);
+    EXPECT_EQ(doc().CurrentPiece, 2);
+    EXPECT_EQ(selection(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(get<QListWidget>("List1")->currentRow(), 1);
+    EXPECT_EQ(shadeAt(middles[0]), Shade::Wood);
+    EXPECT_EQ(shadeAt(middles[1]), Shade::Red);
+
+    // The rebuild after the click cleared the marks, so the Shift-click's selection holds only
+    // the piece it marked; the current piece stays current.
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::ShiftModifier, middles[2]);
+    EXPECT_EQ(doc().CurrentPiece, 2);
+    EXPECT_EQ(selection(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(shadeAt(middles[2]), Shade::Blue);
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::ShiftModifier, middles[2]);
+    EXPECT_EQ(selection(), (std::vector<bool>{false, false, false}));
+
+    // A click on the background changes nothing.
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(doc().CurrentPiece, 2);
+}
+
+TEST_F(ThreePanels, SelectAllMarksEveryPieceBlueAndACheckMarkSelectsTheCurrentPiece) {
+    const std::vector<QPoint> middles = panelMiddles();
+    ASSERT_EQ(middles.size(), 3u);
+    click("Command2(7)");
+    EXPECT_EQ(selection(), (std::vector<bool>{true, true, true}));
+    for (const QPoint& middle : middles) EXPECT_EQ(shadeAt(middle), Shade::Blue);
+    EXPECT_EQ(CountShade(picture(), Shade::Red), 0);
+
+    // A Shift-click leaves only panel 3 selected; hiding it through its check mark takes it off
+    // the picture and selects the current piece again.
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::ShiftModifier, middles[0]);
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::ShiftModifier, middles[1]);
+    EXPECT_EQ(selection(), (std::vector<bool>{false, false, true}));
+    get<QListWidget>("List1")->item(2)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(doc().Pieces[3].Visible);
+    EXPECT_EQ(selection(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(shadeAt(middles[2]), Shade::Background);
+    EXPECT_EQ(shadeAt(middles[0]), Shade::Red);
+}
+
+TEST_F(ThreePanels, OverlapButtonReportsTwinsAndTheirAbsence) {
+    prompter.answers = {Prompter::Answer::Ok};
+    click("Command13");
+    EXPECT_EQ(prompter.messages.last(), "重複した木材は見つかりませんでした。");
+
+    click("Command2(1)");  // a copy lies on its source
+    prompter.answers = {Prompter::Answer::Ok};
+    click("Command13");
+    EXPECT_EQ(prompter.messages.last(),
+              "重複した木材はが見つかりました。重複木材は網目で表示されます。");
+    EXPECT_EQ(doc().Pieces[1].OverlapMark, 1);
+    EXPECT_EQ(doc().Pieces[4].OverlapMark, 1);
+}
+
+TEST_F(ThreePanels, ThePictureFollowsTheEnlargedAndRestored3DArea) {
+    const QSize standard = area()->size();
+    const int standardPixels = CountShade(picture(), Shade::Wood);
+    auto* enlarge = get<QPushButton>("Command15");
+
+    QTest::mouseClick(enlarge, Qt::LeftButton);
+    EXPECT_EQ(enlarge->text(), "元に戻す");
+    EXPECT_GT(area()->width(), standard.width());
+    const RgbaImage& drawn = controller().engine().picture();
+    EXPECT_EQ(QSize(drawn.width, drawn.height), area()->size());
+    EXPECT_GT(CountShade(picture(), Shade::Wood), standardPixels);
+    EXPECT_EQ(panelMiddles().size(), 3u);
+
+    QTest::mouseClick(enlarge, Qt::LeftButton);
+    EXPECT_EQ(enlarge->text(), "拡大表示");
+    EXPECT_EQ(area()->size(), standard);
+    EXPECT_EQ(CountShade(picture(), Shade::Wood), standardPixels);
+}
+
+TEST_F(ThreePanels, LoadingStartsTheViewAfreshAndClosingEndsTheDevice) {
+    const QImage first = picture();
+    QTest::mousePress(get("Command5"), Qt::LeftButton);  // 左回転 turns at once
+    QTest::mouseRelease(get("Command5"), Qt::LeftButton);
+    EXPECT_NE(picture(), first);
+
+    window->setDrawingChooser([this] {
+        return std::optional<ChosenDrawing>({"衝立.dtf", session.DrawingFolder});
+    });
+    click("load_btn");
+    EXPECT_TRUE(controller().engine().Initialized());
+    EXPECT_EQ(picture(), first);
+
+    prompter.answers = {Prompter::Answer::No};  // not saved
+    window->close();
+    EXPECT_FALSE(controller().engine().Initialized());
+}
+
+}  // namespace
