@@ -12,6 +12,7 @@
 #include "app/HelpPanel.h"
 #include "app/LeftPanel.h"
 #include "app/MainLayout.h"
+#include "app/PhotoPanel.h"
 #include "app/PieceListBox.h"
 #include "app/ProductInfo.h"
 #include "app/ReleaseNotesDialog.h"
@@ -56,6 +57,8 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     guide_ = new HelpPanel(this);
     add_ = new AddPanel(this);
     add_->move(twipsToPixels(layout::FrontViewLeft) + 8, twipsToPixels(layout::FrontViewTop) + 8);
+    photos_ = new PhotoPanel(this);
+    photos_->hide();
     applyCaptionTable();
 
     left_->setWorkTitle(doc.Title());
@@ -84,6 +87,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectPanels();
     connectScene();
     connectFile();
+    connectPhotos();
     connectGuide();
 
     setWindowTitle(MainWindowCaption());
@@ -241,6 +245,7 @@ void MainView::runLayout() {
     left_->placeHistoryButton(l.HistoryButtonTop);
     scene_->place(l, layoutState_);
     guide_->setGeometry(PixelRect(l.HELP_Frame));
+    photos_->setGeometry(PixelRect(l.pict_up));
 
     Refresh zoomed = zoomViews(false);
     zoomed.Render3D = true;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/MainViewRequest.h"
 #include "dialogs/ChosenDrawing.h"
@@ -16,6 +17,7 @@
 #include "model/Document.h"
 #include "model/Prompter.h"
 #include "model/Session.h"
+#include "scene3d/PhotoFiles.h"
 #include "views/ViewKeys.h"
 #include "views/ViewState.h"
 
@@ -27,6 +29,7 @@ class AddPanel;
 class EditPanel;
 class HelpPanel;
 class LeftPanel;
+class PhotoPanel;
 class PieceListBox;
 class ScenePanel;
 class Toolbar;
@@ -101,7 +104,18 @@ private:
     bool readDrawingFile();
     bool readDrawing(Document& target);
     void showReadDrawing();
-    void writePhotos();
+
+    // The assembly drawing button, the photo panel and the photos a save writes.
+    void connectPhotos();
+    bool numberParts();
+    void assemblyButton();
+    RgbaImage photoOf3DView();
+    void takePhoto(int k);
+    void openAssemblySheet();
+    void closePhotoPanel();
+    // Answers the photos whose files could not be written.
+    std::vector<int> writePhotos();
+    void readPhotos();
 
     // Brings the panels up to date after a command, always in the same order.
     void apply(const Refresh& refresh);
@@ -134,10 +148,11 @@ private:
     ScenePanel* scene_;
     HelpPanel* guide_;
     AddPanel* add_;
+    PhotoPanel* photos_;  // pict_up
 
-    QTimer* Timer2 = nullptr;            // the backup, every six seconds
-    bool backupInProgress_ = false;      // a backup message is open; the next tick waits
-    std::array<QString, 3> photoFiles_;  // the photo files read with the drawing
+    QTimer* Timer2 = nullptr;        // the backup, every six seconds
+    bool backupInProgress_ = false;  // a backup message is open; the next tick waits
+    PhotoSlots photoSlots_;          // the photos taken here and the files read or written
     DrawingChooser chooseDrawing_;
 };
 

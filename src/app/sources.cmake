@@ -25,6 +25,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainViewCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewDialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewPhotos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewRefresh.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhotoPanel.cpp

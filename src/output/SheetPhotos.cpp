@@ -18,4 +18,10 @@ SheetPhotos ReadSheetPhotos(const QString& folder, const QString& title) {
     return photos;
 }
 
+void AddTakenPhotos(SheetPhotos& photos, const std::array<RgbaImage, 3>& taken) {
+    for (size_t k = 0; k < 3; ++k)
+        if (photos.images[k].isNull()) photos.images[k] = taken[k];
+    photos.shown = photos.shown || !photos.images[0].isNull();
+}
+
 }  // namespace kizamo

@@ -20,4 +20,8 @@ struct SheetPhotos {
 // without the file of photo 0; a damaged or hostile file only leaves its own box empty.
 SheetPhotos ReadSheetPhotos(const QString& folder, const QString& title);
 
+// A photo taken in this window whose file could not be written or read back is shown from the
+// picture itself, so a folder without write access does not empty the sheet.
+void AddTakenPhotos(SheetPhotos& photos, const std::array<RgbaImage, 3>& taken);
+
 }  // namespace kizamo
