@@ -87,7 +87,7 @@ void PrevForm::build() {
     }
     layout_ = LayOutAssemblySheet(doc_, colours_);
     header_ = MakeSheetHeader(doc_, opened_);
-    resizeEvent(nullptr);
+    fitSheet();
     sheet_->update();
 }
 
@@ -97,7 +97,12 @@ void PrevForm::showEvent(QShowEvent* event) {
 }
 
 void PrevForm::resizeEvent(QResizeEvent* event) {
-    if (event) QDialog::resizeEvent(event);
+    QDialog::resizeEvent(event);
+    fitSheet();
+}
+
+// The sheet fills the window's width beside the scroll bar and is as tall as its table needs.
+void PrevForm::fitSheet() {
     scroll_->setGeometry(rect());
     const int sheetHeight = std::max(twipsToPixels(layout_.height), scroll_->viewport()->height());
     const int scrollBar = scroll_->verticalScrollBar()->sizeHint().width();
@@ -105,6 +110,7 @@ void PrevForm::resizeEvent(QResizeEvent* event) {
 }
 
 void PrevForm::print() {
+    build();
     if (PiecesInTable(doc_) == 0) {
         prompter_.message(NothingToShow);
         return;

@@ -46,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitSheet();
+
     const Document& doc_;
     const ColorTable& colours_;
     SheetPhotos photos_;
