@@ -1,5 +1,6 @@
 // Command-line modes: the version, a drawing's listing, its cutting plan as text or JSON, and its
-// printed sheets as a PDF file. They use the windows' own plan, layout and print code.
+// printed sheets (cutting plan, dimension drawing) as a PDF file. They use the windows' own plan,
+// layout and print code.
 #include "app/BatchMode.h"
 
 #include <QCommandLineParser>
@@ -25,6 +26,7 @@
 #include "output/CuttingPlan.h"
 #include "output/CuttingPlanPrint.h"
 #include "output/CuttingPlanText.h"
+#include "output/DimensionPrint.h"
 #include "output/PageOutput.h"
 #include "output/PartsNumbering.h"
 #include "output/SheetPhotos.h"
@@ -51,7 +53,7 @@ const BatchOption Options[] = {
     {"json", "", "--cutting-plan の結果を JSON で表示する"},
     {"export-pdf", "OUT.pdf",
      "図面のシートを PDF ファイルに書き出して終わる (--sheet と図面を続ける)"},
-    {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan, assembly"},
+    {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan, assembly, dimensions"},
     {"page-size", "SIZE", "--export-pdf の用紙: A4 (既定), A3, A5, B4, B5, Letter, Legal"},
     {"app-folder", "DIR", "設定ファイル・画像・バックアップを置くフォルダー"},
 };
@@ -130,9 +132,15 @@ bool PrintAssemblySheetPages(const SheetInput& input, Canvas& page) {
                               photos, page);
 }
 
+// The dimension drawing as its print button prints it, with the drawing's own dimension lines.
+bool PrintDimensionSheet(const SheetInput& input, Canvas& page) {
+    return PrintDimensionDrawing(input.doc, page, input.now) == DimensionPrintResult::Printed;
+}
+
 const SheetKind SheetKinds[] = {
     {"cutting-plan", PrintCuttingPlanSheet},
     {"assembly", PrintAssemblySheetPages},
+    {"dimensions", PrintDimensionSheet},
 };
 
 const struct {

@@ -6,9 +6,9 @@
 
 #include "app/EditPanel.h"
 #include "app/MainLayout.h"
-#include "views/PanelParts.h"
 #include "app/ZoomGridPanel.h"
 #include "model/Units.h"
+#include "views/PanelParts.h"
 
 namespace kizamo {
 
@@ -45,6 +45,14 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
     connect(history_, &QPushButton::clicked, this, &LeftPanel::historyWanted);
     connect(menu_, &QPushButton::clicked, this, &LeftPanel::menuWanted);
     connect(materials, &QPushButton::clicked, this, &LeftPanel::materialsWanted);
+}
+
+QList<QWidget*> LeftPanel::lockedInDimensionMode() const {
+    QList<QWidget*> controls;
+    for (const char* name : {"Grid_Check", "Label15", "Command9", "Label14"})
+        controls << findChild<QWidget*>(QLatin1String(name));
+    controls << edit_ << coordinates_;
+    return controls;
 }
 
 void LeftPanel::setWorkTitle(const QString& title) {

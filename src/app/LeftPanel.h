@@ -22,6 +22,10 @@ public:
     EditPanel* edit() const { return edit_; }
     ZoomGridPanel* zoomGrid() const { return zoomGrid_; }
     QPushButton* menuButton() const { return menu_; }
+    // The controls the dimension-line mode disables while it lies over the window: the snap box,
+    // the grid-size label, the material button, the editing frame, the position label and the
+    // piece list's label.
+    QList<QWidget*> lockedInDimensionMode() const;
 
     void setWorkTitle(const QString& title);
     // The coordinate label `xy`: the pointer's position or the zone under it while dragging.

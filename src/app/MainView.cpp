@@ -24,6 +24,8 @@
 #include "editing/PieceListCommands.h"
 #include "model/Settings.h"
 #include "model/Units.h"
+#include "output/DimensionDrawingView.h"
+#include "output/PrinterSetup.h"
 
 namespace kizamo {
 
@@ -38,7 +40,8 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     : QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       session_(session),
       prompter_(prompter),
-      doc_(std::make_unique<Document>()) {
+      doc_(std::make_unique<Document>()),
+      printers_(std::make_unique<PrinterSetup>()) {
     setObjectName(QStringLiteral("MainView"));
     setMinimumSize(780, 560);
     Document& doc = *doc_;
@@ -59,6 +62,9 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     add_->move(twipsToPixels(layout::FrontViewLeft) + 8, twipsToPixels(layout::FrontViewTop) + 8);
     photos_ = new PhotoPanel(this);
     photos_->hide();
+    dimensions_ = new DimensionDrawingView(doc, prompter_, this);
+    dimensions_->setAutoFillBackground(true);  // it lies over the toolbar and the views
+    dimensions_->hide();
     applyCaptionTable();
 
     left_->setWorkTitle(doc.Title());
@@ -89,6 +95,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectFile();
     connectPhotos();
     connectGuide();
+    connectDimensionMode();
 
     setWindowTitle(MainWindowCaption());
     views_.ScrollRedrawEnabled = true;
@@ -134,6 +141,7 @@ void MainView::connectPanels() {
     toolbar_->onClick(ToolbarButton::BulkMove, this, [this] { runShiftDialog(false); });
     toolbar_->onClick(ToolbarButton::Save, this, &MainView::saveButton);
     toolbar_->onClick(ToolbarButton::Load, this, &MainView::loadButton);
+    toolbar_->onClick(ToolbarButton::DimensionLines, this, &MainView::toggleDimensionMode);
     connect(toolbar_, &Toolbar::pointerOverFrame, this, &MainView::leaveEnlarged3D);
 
     connect(list_, &PieceListBox::lineClicked, this, &MainView::selectPieceFromList);
@@ -246,6 +254,7 @@ void MainView::runLayout() {
     scene_->place(l, layoutState_);
     guide_->setGeometry(PixelRect(l.HELP_Frame));
     photos_->setGeometry(PixelRect(l.pict_up));
+    placeDimensionMode(l);
 
     Refresh zoomed = zoomViews(false);
     zoomed.Render3D = true;

@@ -26,14 +26,17 @@ class QTimer;
 namespace kizamo {
 
 class AddPanel;
+class DimensionDrawingView;
 class EditPanel;
 class HelpPanel;
 class LeftPanel;
 class PhotoPanel;
 class PieceListBox;
+class PrinterSetup;
 class ScenePanel;
 class Toolbar;
 class ViewArea;
+struct MainLayout;
 
 class MainView : public QDialog, private RefreshSteps {
     Q_OBJECT
@@ -96,6 +99,18 @@ private:
     void showMaterialSizes(int materialIndex);
     void setMaterialBoxes(int materialIndex);
 
+    // The dimension-line mode: its drawing laid over the views and the 3D area, its print.
+    void connectDimensionMode();
+    void toggleDimensionMode();
+    void enterDimensionMode();
+    void leaveDimensionMode();
+    // Disables or hides what the mode covers, or gives it back.
+    void lockForDimensionMode(bool locked);
+    void placeDimensionMode(const MainLayout& layout);
+    // After a drawing was loaded: no line of the old one stays current; the mode shows the new one.
+    void dimensionModeAfterLoading();
+    void printDimensionDrawing();
+
     // The drawing file: "保管", the save command, the load button and reading at the start.
     void connectFile();
     void saveButton();
@@ -149,6 +164,10 @@ private:
     HelpPanel* guide_;
     AddPanel* add_;
     PhotoPanel* photos_;  // pict_up
+    DimensionDrawingView* dimensions_;
+    bool dimensionMode_ = false;
+    // The printer every print goes to; its choice and page set-up stay while the window is open.
+    std::unique_ptr<PrinterSetup> printers_;
 
     QTimer* Timer2 = nullptr;        // the backup, every six seconds
     bool backupInProgress_ = false;  // a backup message is open; the next tick waits

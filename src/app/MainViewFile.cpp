@@ -147,6 +147,7 @@ void MainView::loadButton() {
     apply(fresh);
     // "色分表示" shows the new drawing as its box says.
     scene_->controller().runColourCodedAction();
+    dimensionModeAfterLoading();
 }
 
 void MainView::backupTick() {

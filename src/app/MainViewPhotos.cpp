@@ -73,12 +73,10 @@ void MainView::takePhoto(int k) {
 }
 
 void MainView::openAssemblySheet() {
-    if (!session_.Printers) session_.Printers = std::make_shared<PrinterSetup>();
     SheetPhotos photos = ReadSheetPhotos(session_.DrawingFolder, doc_->Title());
     AddTakenPhotos(photos, photoSlots_.taken);
     {
-        PrevForm form(*doc_, session_.Colors, std::move(photos), prompter_, *session_.Printers,
-                      this);
+        PrevForm form(*doc_, session_.Colors, std::move(photos), prompter_, *printers_, this);
         form.exec();
     }
     apply({.Rebuild3D = true, .Render3D = true});

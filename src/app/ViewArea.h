@@ -28,6 +28,7 @@ public:
     ViewWidget* top() const { return top_; }
     // The height of the scroll bar under the front view, in pixels.
     int scrollBarHeight() const;
+    QPushButton* centreOnSelectionButton() const { return centreOnSelection_; }  // "選択位置へ"
 
     // Takes the views' places in `layout` for `state`, and their new sizes.
     void place(const MainLayout& layout, LayoutState state);

@@ -24,6 +24,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewDialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewDimensions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewPhotos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewRefresh.cpp

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "views/ToolGlyphs.h"
 #include "model/Units.h"
 #include "output/DimensionGlyphs.h"
 #include "views/PainterCanvas.h"
+#include "views/ToolGlyphs.h"
 
 namespace kizamo {
 namespace {
@@ -102,7 +102,8 @@ DimensionDrawingView::DimensionDrawingView(Document& doc, Prompter& prompter, QW
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildToolbar());
+    toolbar_ = buildToolbar();
+    column->addWidget(toolbar_);
 
     frame_ = new QFrame(this);
     frame_->setObjectName(QStringLiteral("Picture3"));
@@ -140,6 +141,10 @@ QWidget* DimensionDrawingView::buildToolbar() {
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("Picture9"));
     bar->setFrameShape(QFrame::StyledPanel);
+    // Hidden while a print draws its page; the drawing keeps its place meanwhile.
+    QSizePolicy policy = bar->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(policy);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 2, 4, 2);
 

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "model/Prompter.h"
 #include "model/Document.h"
+#include "model/Prompter.h"
 #include "output/DimensionEditing.h"
 
 class QCheckBox;
@@ -74,6 +74,7 @@ public:
     // Where a drawing point shows in the area, in its pixels.
     QPoint pixelAt(double u, double v) const;
 
+    QWidget* toolbar() const { return toolbar_; }                  // Picture9
     DimensionArea* area() const { return area_; }                  // sunpo_box6
     QScrollBar* zoomBar() const { return zoom_; }                  // sunpo_zoom
     QCheckBox* auxiliaryLinesHidden() const { return hideAux_; }   // Check2
@@ -116,6 +117,7 @@ private:
     DrawnDimensionDrawing drawn_;
     QImage raster_;
 
+    QWidget* toolbar_ = nullptr;
     QFrame* frame_ = nullptr;  // Picture3
     DimensionArea* area_ = nullptr;
     QScrollBar* zoom_ = nullptr;

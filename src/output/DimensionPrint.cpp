@@ -12,6 +12,7 @@ namespace {
 
 constexpr double PageShift = 200;  // the views sit this far lower than on screen
 constexpr int OutlineDots = 4;
+constexpr double ValueGap = 3;  // between a vertical line and the first digit of its value
 
 CanvasPoint Moved(CanvasPoint p) {
     return {p.x, p.y + PageShift};
@@ -69,12 +70,19 @@ void DimensionLines(const Document& doc, const DesignBounds& b, Canvas& canvas) 
                           Moved(placed->End1), Moved(placed->End2), placed->Axis,
                           DimensionLineColour);
         const ViewOrigin o = *ViewOriginOf(b, line.View);
-        const CanvasPoint at =
+        CanvasPoint at =
             placed->Axis == DimensionAxis::X
                 ? CanvasPoint{line.LabelX - o.oh - 10, line.LabelY - o.ov + PageShift - 146}
                 : CanvasPoint{line.LabelX - o.oh - 130, line.LabelY - o.ov + PageShift - 5};
-        canvas.text(at, QLatin1Char(' ') + MeasureText(line) + QLatin1Char(' '), valueFont,
-                    CanvasBlack);
+        const QString blank = QStringLiteral(" ");
+        if (placed->Axis == DimensionAxis::Y) {
+            // The value of a vertical line stands right of it. The blank before the number is
+            // narrower than the 10 units it starts left of the line, so without this the line
+            // would run through the first digit and a "140" could read as "40".
+            const double digitsFrom = placed->End1.x + ValueGap;
+            at.x = std::max(at.x, digitsFrom - canvas.textWidth(blank, valueFont));
+        }
+        canvas.text(at, blank + MeasureText(line) + blank, valueFont, CanvasBlack);
     }
 }
 

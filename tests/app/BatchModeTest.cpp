@@ -1,5 +1,6 @@
 // The command-line modes of the built program, run without a display: the cutting plan as text,
-// JSON and PDF, and the exit status and message of each failure.
+// JSON and PDF, the assembly and dimension drawings as PDF, and the exit status and message of each
+// failure.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "output/CuttingPlanText.h"
 #include "output/PlanDrawing.h"
 #include "support/PdfTools.h"
+#include "support/ShelfDesign.h"
 
 using namespace kizamo;
 
@@ -153,6 +155,28 @@ TEST_F(BatchMode, ExportsTheAssemblySheetWithThePhotoFilesOrARenderedFirstPhoto)
         for (const QRegularExpression& row : rows)
             EXPECT_TRUE(text.contains(row)) << row.pattern().toStdString() << "\n"
                                             << text.toStdString();
+    }
+}
+
+TEST_F(BatchMode, ExportsTheDimensionDrawingWithEveryValueAsText) {
+    test::ShelfDesign shelf;
+    shelf.addDimensions();
+    shelf.addLine({3, 0, -50, 77, -50, 0, 0, 77, 0, 0, 20, -50, "X", 1});  // deleted
+    const QString dimensioned = folder.filePath("本棚.dtf");
+    ASSERT_TRUE(WriteWholeFile(dimensioned, WriteDrawingBody(*shelf.doc)).ok());
+
+    const QString pdf = folder.filePath("寸法図.pdf");
+    const ProgramRun run = Kizamo({"--export-pdf", pdf, "--sheet", "dimensions", dimensioned});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(test::PdfInfo(pdf, "Pages"), "1");
+    const QString text = test::PdfText(pdf);
+    EXPECT_TRUE(text.contains("寸法図")) << text.toStdString();
+    EXPECT_TRUE(text.contains("作品名 本棚"));
+    // Each value once as a number of its own; the deleted line's not at all.
+    for (const char* value : {"438", "600", "140", "271", "77"}) {
+        const QRegularExpression number(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(value));
+        EXPECT_EQ(text.count(number), value == std::string("77") ? 0 : 1) << value << "\n"
+                                                                          << text.toStdString();
     }
 }
 

@@ -59,13 +59,9 @@ struct PrintedShelf : ::testing::Test {
     const QDateTime printedAt{QDate(2024, 5, 6), QTime(9, 5)};
 
     void SetUp() override {
-        add({3, 0, -100, 438, -100, 0, 0, 438, 0, 438, 150, -100, "X", 1});
-        add({3, -80, 0, -80, 600, 0, 0, 0, 600, 600, -80, 300, "Y", 1});
-        add({3, -60, 0, -60, 140, 0, 0, 0, 140, 140, -60, 70, "Y", 2});
-        add({3, 500, 19, 500, 290, 419, 19, 419, 290, 271, 500, 150, "Y", 1});
-        add({3, 0, -50, 77, -50, 0, 0, 77, 0, 0, 20, -50, "X", 1});  // deleted
+        shelf.addDimensions();
+        shelf.addLine({3, 0, -50, 77, -50, 0, 0, 77, 0, 0, 20, -50, "X", 1});  // deleted
     }
-    void add(const SunpoLine& line) { doc.Sunpo[size_t(++doc.SunpoCount)] = line; }
 };
 
 TEST_F(PrintedShelf, EveryValueOnceAndNothingOfTheScreenOnly) {
@@ -120,6 +116,14 @@ TEST_F(PrintedShelf, PlacesTheDrawingOnThePageScale) {
         return l.points[0] == CanvasPoint{600, -100 + 1340 + 200 - 120} &&
                l.points[1] == CanvasPoint{1038, -100 + 1340 + 200 - 120};
     }));
+
+    // The height's line runs at -80 + 600 - 120; its value's digits begin right of it.
+    const auto height = std::find_if(texts.begin(), texts.end(),
+                                     [](const CanvasCall& t) { return t.text == " 600 "; });
+    ASSERT_NE(height, texts.end());
+    const double digitsFrom = height->points[0].x + page.textWidth(" ", height->font);
+    EXPECT_GT(digitsFrom, 400);
+    EXPECT_LT(digitsFrom, 410);  // still beside the line
 }
 
 struct FailingPage : RecordingCanvas {
