@@ -10,19 +10,28 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
+#include "app/ImageFiles.h"
+#include "app/ProceduralArt.h"
 #include "app/ProductInfo.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingListing.h"
+#include "model/Prompter.h"
 #include "model/Settings.h"
+#include "model/TextFile.h"
+#include "output/AssemblyPrint.h"
 #include "output/CuttingPlan.h"
 #include "output/CuttingPlanPrint.h"
 #include "output/CuttingPlanText.h"
 #include "output/DimensionPrint.h"
 #include "output/PageOutput.h"
 #include "output/PartsNumbering.h"
+#include "output/SheetPhotos.h"
+#include "scene3d/HeadlessPhoto.h"
+#include "scene3d/Scene3D.h"
 
 namespace kizamo {
 namespace {
@@ -44,30 +53,93 @@ const BatchOption Options[] = {
     {"json", "", "--cutting-plan の結果を JSON で表示する"},
     {"export-pdf", "OUT.pdf",
      "図面のシートを PDF ファイルに書き出して終わる (--sheet と図面を続ける)"},
-    {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan, dimensions"},
+    {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan, assembly, dimensions"},
     {"page-size", "SIZE", "--export-pdf の用紙: A4 (既定), A3, A5, B4, B5, Letter, Legal"},
     {"app-folder", "DIR", "設定ファイル・画像・バックアップを置くフォルダー"},
+};
+
+void Print(std::FILE* stream, const QString& text);
+
+// The boxes of the 3D renderer without a window: their text goes to standard error.
+class BatchPrompter : public Prompter {
+public:
+    Answer message(const QString& text, Buttons) override {
+        Print(stderr, text + u'\n');
+        return Answer::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFileName(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+// The 3D textures of the program folder, or, when it lacks them, our own drawn into a temporary
+// folder: the batch modes write nothing into the program folder.
+class TextureFolder {
+public:
+    explicit TextureFolder(const QString& appFolder) : path_(appFolder) {
+        if (QFileInfo::exists(QDir(appFolder).filePath(WoodTextureFile)) &&
+            QFileInfo::exists(QDir(appFolder).filePath(NetTextureFile)))
+            return;
+        temporary_ = std::make_unique<QTemporaryDir>();
+        if (!temporary_->isValid()) return;
+        path_ = temporary_->path();
+        WriteWholeFile(temporary_->filePath(WoodTextureFile), EncodeBmp24(DrawWoodTexture()));
+        WriteWholeFile(temporary_->filePath(NetTextureFile), EncodeBmp24(DrawNetTexture()));
+    }
+    const QString& path() const { return path_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> temporary_;
+    QString path_;
+};
+
+// What a printed sheet is made from: the drawing read from `drawingFolder`, the program's files.
+struct SheetInput {
+    Document& doc;
+    const ColorTable& colours;
+    QDateTime now;
+    QString drawingFolder;
+    QString appFolder;
 };
 
 // A printed sheet of a drawing: numbers the parts, lays the sheet out and draws its pages.
 struct SheetKind {
     const char* name;
-    bool (*print)(Document& doc, const ColorTable& colours, const QDateTime& now, Canvas& page);
+    bool (*print)(const SheetInput& input, Canvas& page);
 };
 
-bool PrintCuttingPlanSheet(Document& doc, const ColorTable& colours, const QDateTime& now,
-                           Canvas& page) {
-    SortAndNumberParts(doc);
-    return PrintCuttingPlan(BuildCuttingPlan(doc), MakeSheetHeader(doc, now), colours, page);
+bool PrintCuttingPlanSheet(const SheetInput& input, Canvas& page) {
+    SortAndNumberParts(input.doc);
+    return PrintCuttingPlan(BuildCuttingPlan(input.doc), MakeSheetHeader(input.doc, input.now),
+                            input.colours, page);
+}
+
+bool PrintAssemblySheetPages(const SheetInput& input, Canvas& page) {
+    SortAndNumberParts(input.doc);
+    SheetPhotos photos = ReadSheetPhotos(input.drawingFolder, input.doc.Title());
+    if (!photos.shown) {
+        // As the automatic photo on save would have taken it.
+        BatchPrompter prompter;
+        const TextureFolder textures(input.appFolder);
+        photos.images[0] =
+            RenderPartColouredPhoto(input.doc, input.colours, textures.path(), prompter);
+        photos.shown = !photos.images[0].isNull();
+    }
+    return PrintAssemblySheet(input.doc, input.colours, MakeSheetHeader(input.doc, input.now),
+                              photos, page);
 }
 
 // The dimension drawing as its print button prints it, with the drawing's own dimension lines.
-bool PrintDimensionSheet(Document& doc, const ColorTable&, const QDateTime& now, Canvas& page) {
-    return PrintDimensionDrawing(doc, page, now) == DimensionPrintResult::Printed;
+bool PrintDimensionSheet(const SheetInput& input, Canvas& page) {
+    return PrintDimensionDrawing(input.doc, page, input.now) == DimensionPrintResult::Printed;
 }
 
 const SheetKind SheetKinds[] = {
     {"cutting-plan", PrintCuttingPlanSheet},
+    {"assembly", PrintAssemblySheetPages},
     {"dimensions", PrintDimensionSheet},
 };
 
@@ -233,9 +305,12 @@ int ExportPdf(const CommandLine& line, int argc, char** argv) {
     const auto doc = ReadForBatch(line.drawings.first(), files, message);
     if (!doc) return Fail(message);
     const QDateTime now = QDateTime::currentDateTime();
+    const QString drawingFolder = QFileInfo(line.drawings.first()).absolutePath();
     const PdfWriteResult written = WritePdfFile(
         line.value("export-pdf"), QPageLayout(paper, QPageLayout::Portrait, QMarginsF()),
-        [&](Canvas& page) { return kind->print(*doc, files.colours, now, page); });
+        [&](Canvas& page) {
+            return kind->print({*doc, files.colours, now, drawingFolder, files.folder}, page);
+        });
     if (!written.ok) return Fail(written.message);
     return Done;
 }

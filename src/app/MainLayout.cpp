@@ -1,6 +1,7 @@
 // Layout of the main window's view area for each layout state.
 #include "app/MainLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/Units.h"
@@ -73,6 +74,10 @@ MainLayout ComputeMainLayout(const MainLayoutInput& in) {
                      EnlargeButtonHeight};
     out.Command31 = {out.Picture5.right() - EnlargeButtonWidth, out.Picture5.Top,
                      EnlargeButtonWidth, EnlargeButtonHeight};
+
+    // Left of the 3D area, half its own height below the area's top; never off the window's left.
+    out.pict_up = {std::max(0, out.Picture1.Left - PhotoPanelWidth),
+                   out.Picture1.Top + PhotoPanelHeight / 2, PhotoPanelWidth, PhotoPanelHeight};
 
     out.DimensionPanel = {10, FrontViewTop, out.Picture5.Left + out.ViewWidth + width3D,
                           out.TopViewHeight + out.FrontViewHeight};

@@ -40,6 +40,16 @@ constexpr int CentreButtonWidth = 1200;  // "選択位置へ"
 constexpr int Controls3DHeight = 1050;
 constexpr int Options3DHeight = 900;
 constexpr int HelpFrameHeight = 1800;
+
+// The assembly photo panel: its caption, then a button and a thumbnail for each photo, then
+// "OK" and "ｷｬﾝｾﾙ".
+constexpr int PhotoPanelWidth = 3600;
+constexpr int PhotoCaptionHeight = 540;
+constexpr int PhotoButtonWidth = 1200;
+constexpr int PhotoButtonHeight = 360;
+constexpr int PhotoThumbnailHeight = 1500;
+constexpr int PhotoPanelHeight =
+    PhotoCaptionHeight + 60 + 3 * (PhotoThumbnailHeight + 90) + PhotoButtonHeight + 90;
 }  // namespace layout
 
 struct MainLayoutInput {
@@ -71,6 +81,7 @@ struct MainLayout {
     TwipRect Command31;  // enlarge the top view
 
     int HistoryButtonTop = 0;
+    TwipRect pict_up;         // the photo panel, left of the 3D area
     TwipRect DimensionPanel;  // the dimension-line drawing laid over both views and the 3D area
 };
 

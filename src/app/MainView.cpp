@@ -12,6 +12,7 @@
 #include "app/HelpPanel.h"
 #include "app/LeftPanel.h"
 #include "app/MainLayout.h"
+#include "app/PhotoPanel.h"
 #include "app/PieceListBox.h"
 #include "app/ProductInfo.h"
 #include "app/ReleaseNotesDialog.h"
@@ -58,6 +59,8 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     guide_ = new HelpPanel(this);
     add_ = new AddPanel(this);
     add_->move(twipsToPixels(layout::FrontViewLeft) + 8, twipsToPixels(layout::FrontViewTop) + 8);
+    photos_ = new PhotoPanel(this);
+    photos_->hide();
     dimensions_ = new DimensionDrawingView(doc, prompter_, this);
     dimensions_->setAutoFillBackground(true);  // it lies over the toolbar and the views
     dimensions_->hide();
@@ -95,6 +98,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     connectPanels();
     connectScene();
     connectFile();
+    connectPhotos();
     connectGuide();
     connectDimensionMode();
     connectKeys();
@@ -255,6 +259,7 @@ void MainView::runLayout() {
     left_->placeHistoryButton(l.HistoryButtonTop);
     scene_->place(l, layoutState_);
     guide_->setGeometry(PixelRect(l.HELP_Frame));
+    photos_->setGeometry(PixelRect(l.pict_up));
     placeDimensionMode(l);
 
     Refresh zoomed = zoomViews(false);

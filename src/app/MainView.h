@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/MainViewRequest.h"
 #include "dialogs/ChosenDrawing.h"
@@ -17,6 +18,7 @@
 #include "model/DrawingFile.h"
 #include "model/Prompter.h"
 #include "model/Session.h"
+#include "scene3d/PhotoFiles.h"
 #include "views/ViewKeys.h"
 #include "views/ViewState.h"
 
@@ -29,6 +31,7 @@ class DimensionDrawingView;
 class EditPanel;
 class HelpPanel;
 class LeftPanel;
+class PhotoPanel;
 class PieceListBox;
 class PrinterSetup;
 class ScenePanel;
@@ -124,7 +127,18 @@ private:
     DrawingReadResult readDrawing(Document& target);
     void completeCatalogue(bool opened, QStringList repairs);
     void showReadDrawing();
-    void writePhotos();
+
+    // The assembly drawing button, the photo panel and the photos a save writes.
+    void connectPhotos();
+    bool numberParts();
+    void assemblyButton();
+    RgbaImage photoOf3DView();
+    void takePhoto(int k);
+    void openAssemblySheet();
+    void closePhotoPanel();
+    // Answers the photos whose files could not be written.
+    std::vector<int> writePhotos();
+    void readPhotos();
 
     // Brings the panels up to date after a command, always in the same order.
     void apply(const Refresh& refresh);
@@ -157,15 +171,16 @@ private:
     ScenePanel* scene_;
     HelpPanel* guide_;
     AddPanel* add_;
+    PhotoPanel* photos_;  // pict_up
     DimensionDrawingView* dimensions_;
     bool dimensionMode_ = false;
     // The printer every print goes to; its choice and page set-up stay while the window is open.
     std::unique_ptr<PrinterSetup> printers_;
 
-    QTimer* Timer2 = nullptr;            // the backup, every six seconds
-    bool backupInProgress_ = false;      // a backup message is open; the next tick waits
-    bool backupFailureTold_ = false;     // since the last backup that succeeded
-    std::array<QString, 3> photoFiles_;  // the photo files read with the drawing
+    QTimer* Timer2 = nullptr;         // the backup, every six seconds
+    bool backupInProgress_ = false;   // a backup message is open; the next tick waits
+    bool backupFailureTold_ = false;  // since the last backup that succeeded
+    PhotoSlots photoSlots_;           // the photos taken here and the files read or written
     DrawingChooser chooseDrawing_;
 };
 

@@ -71,11 +71,16 @@ MainView::SaveOutcome MainView::saveDrawingAs() {
             session_.DrawingFolder = QFileInfo(*path).absolutePath();
         doc.FileName = DrawingFileNameIn(*path, session_.DrawingFolder);
         left_->setWorkTitle(doc.Title());
-        writePhotos();
+        const std::vector<int> unwritten = writePhotos();
 
         // Every failure is told, and the dialog comes back for another name or folder.
         const SaveError error = WriteDrawing(*path, doc);
-        if (error == SaveError::None) return SaveOutcome::Saved;
+        if (error == SaveError::None) {
+            // The drawing is saved all the same; the user hears once which photos are missing.
+            if (!unwritten.empty())
+                prompter_.message(PhotosNotWrittenMessage(unwritten, session_.DrawingFolder));
+            return SaveOutcome::Saved;
+        }
         // Not saved: the drawing keeps its name and folder, and the dialog offers the typed name
         // in that folder.
         session_.DrawingFolder = previousFolder;
@@ -83,22 +88,6 @@ MainView::SaveOutcome MainView::saveDrawingAs() {
         left_->setWorkTitle(doc.Title());
         offered = previousFolder + QLatin1Char('/') + QFileInfo(*path).fileName();
         prompter_.message(SaveErrorMessage(error));
-    }
-}
-
-// The photos read with the drawing go along under its new title. Taking photo 0 from the 3D view
-// when there is none comes with the photos themselves.
-void MainView::writePhotos() {
-    const Document& doc = *doc_;
-    for (int k = 0; k < 3; ++k) {
-        const QString& source = photoFiles_[static_cast<size_t>(k)];
-        if (!doc.PhotoTaken[static_cast<size_t>(k)] || source.isEmpty()) continue;
-        const QString target =
-            session_.DrawingFolder + QLatin1Char('/') + PhotoFileName(doc.Title(), k);
-        if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-            continue;
-        if (CopyWholeFile(source, target, PhotoFileLimit))
-            photoFiles_[static_cast<size_t>(k)] = target;
     }
 }
 
@@ -139,12 +128,8 @@ void MainView::completeCatalogue(bool opened, QStringList repairs) {
 
 // The piece list and the photos of the drawing just read.
 void MainView::showReadDrawing() {
-    Document& doc = *doc_;
     apply({.List = PieceListChange::Rebuild});
-    for (int k = 0; k < 3; ++k) {
-        photoFiles_[static_cast<size_t>(k)] = FindPhotoFile(session_.DrawingFolder, doc.Title(), k);
-        doc.PhotoTaken[static_cast<size_t>(k)] = !photoFiles_[static_cast<size_t>(k)].isEmpty();
-    }
+    readPhotos();
 }
 
 void MainView::loadButton() {

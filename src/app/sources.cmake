@@ -28,8 +28,10 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainViewDimensions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewKeys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewPhotos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewRefresh.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PhotoPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceListBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReleaseNotesDialog.cpp

@@ -6,6 +6,7 @@
 
 #include "output/CuttingPlanSheet.h"
 #include "output/PartsNumbering.h"
+#include "output/PrintedHeader.h"
 
 namespace kizamo {
 namespace {
@@ -23,7 +24,6 @@ CanvasFont Gothic(double points) {
 
 struct PagePrinter {
     const CuttingPlan& plan;
-    const SheetHeader& header;
     const ColorTable& colours;
     Canvas& page;
     double W = page.widthTwips();
@@ -36,23 +36,6 @@ struct PagePrinter {
 
     void box(double x1, double y1, double x2, double y2, CanvasColour colour, bool filled) {
         page.rectangle({x1, y1}, {x2, y2}, colour, filled);
-    }
-
-    void titleAndHeader() {
-        box(620, 200, W - 500, 515, SheetYellow, true);
-        const QString title = QStringLiteral("材料取り");
-        const CanvasFont titleFont = Gothic(15);
-        page.text({W / 2 - page.textWidth(title, titleFont) / 2, 210}, title, titleFont,
-                  CanvasBlack);
-        box(620, 200, W - 500, 515, CanvasBlack, false);
-
-        const CanvasFont font = Gothic(9);
-        page.text({625, 561}, QStringLiteral("作品名 ") + header.WorkName, font, CanvasBlack);
-        page.text({6130, 561}, QStringLiteral("ﾌｧｲﾙ名 ") + header.FileName, font, CanvasBlack);
-        page.text({9021, 561}, QStringLiteral("作成日 ") + header.Date, font, CanvasBlack);
-        box(620, 560, W - 500, 875, CanvasBlack, false);
-        box(620, 560, 6130, 875, CanvasBlack, false);
-        box(620, 560, 9025, 875, CanvasBlack, false);
     }
 
     // One bar at `y`; answers its height.
@@ -129,8 +112,8 @@ struct PagePrinter {
 bool PrintCuttingPlan(const CuttingPlan& plan, const SheetHeader& header, const ColorTable& colours,
                       Canvas& page) {
     page.setScale(page.widthTwips(), page.heightTwips());
-    PagePrinter printer{plan, header, colours, page};
-    printer.titleAndHeader();
+    PagePrinter printer{plan, colours, page};
+    PrintTitleAndHeader(page, QStringLiteral("材料取り"), header);
     double y = FirstBarTop;
     for (size_t n = 0; n < plan.Bars.size(); ++n) {
         const double hp = printer.bar(plan.Bars[n], int(n) + 1, y);

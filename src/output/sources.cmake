@@ -1,7 +1,9 @@
-# Files of output: parts numbering, the cutting plan and its packings, the dimension drawing, their
-# sheets and prints (logic), and the plan window, the dimension-line mode, the printer selection and
-# the printer and PDF output (windows).
+# Files of output: parts numbering, the cutting plan and its packings, the assembly drawing, the
+# dimension drawing, their sheets and prints (logic), and the plan and assembly windows, the
+# dimension-line mode, the printer selection and the printer and PDF output (windows).
 list(APPEND KIZAMO_LOGIC_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AssemblyPrint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AssemblySheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BarMeasure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BinCompletionSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CompletionEnumerator.cpp
@@ -20,6 +22,8 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PackingHeuristics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PackingInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PartsNumbering.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintedHeader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetPhotos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SizeClasses.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkBudget.cpp
@@ -30,6 +34,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DimensionGlyphs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MokuwariForm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PageOutput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrevForm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrinterDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrinterSetup.cpp
 )

@@ -1,13 +1,17 @@
 // The command-line modes of the built program, run without a display: the cutting plan as text,
-// JSON and PDF, the dimension drawing as PDF, and the exit status and message of each failure.
+// JSON and PDF, the assembly and dimension drawings as PDF, and the exit status and message of each
+// failure.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/ImageFiles.h"
 #include "model/DrawingFile.h"
 #include "model/TextFile.h"
 #include "output/CuttingPlanText.h"
@@ -110,6 +114,47 @@ TEST_F(BatchMode, ExportsThePrintedSheetAsPdf) {
         EXPECT_TRUE(text.contains("作品名 本棚"));
         EXPECT_TRUE(text.contains("(2) 600.5"));
         EXPECT_TRUE(text.contains(QRegularExpression("材料代合計\\s+[￥¥]１，０４６")));
+    }
+}
+
+TEST_F(BatchMode, ExportsTheAssemblySheetWithThePhotoFilesOrARenderedFirstPhoto) {
+    const struct {
+        QStringList photos;  // photo files beside the drawing
+        int images;
+    } cases[] = {
+        {{}, 1},  // photo 0 rendered; photos 1 and 2 print as empty squares
+        {{"本棚Img0.BMP", "本棚img1.bmp", "本棚IMG2.BMP"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.images);
+        for (const QString& name : c.photos)
+            ASSERT_TRUE(WriteWholeFile(folder.filePath(name),
+                                       EncodeBmp24(RgbaImage(40, 30, MakeRgb(9, 99, 199))))
+                            .ok());
+        const QString pdf = folder.filePath("組み図.pdf");
+        // A program folder without textures: the renderer draws its own.
+        QTemporaryDir programFolder;
+        const ProgramRun run = Kizamo({"--export-pdf", pdf, "--sheet", "assembly", "--app-folder",
+                                       programFolder.path(), drawing});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("オブジェクトをロードできません")) << run.err.toStdString();
+        // The rendered photo and the textures go into the PDF only.
+        EXPECT_EQ(QDir(folder.path()).entryList({"*.bmp"}, QDir::Files).size(), c.photos.size());
+        EXPECT_TRUE(QDir(programFolder.path()).isEmpty());
+        EXPECT_EQ(test::PdfInfo(pdf, "Pages"), "1");
+        EXPECT_EQ(test::PdfImageCount(pdf), c.images);
+        const QString text = test::PdfText(pdf);
+        EXPECT_TRUE(text.contains("組み図")) << text.toStdString();
+        EXPECT_TRUE(text.contains("作品名 本棚"));
+        // The parts table in full-width characters: 2×4 at 900 (two) and 600.5, 1×4 at 1000.
+        const QRegularExpression rows[] = {
+            QRegularExpression("１\\s+２×４\\s+９００ｍｍ\\s+２本"),
+            QRegularExpression("２\\s+２×４\\s+６００．５ｍｍ\\s+１本"),
+            QRegularExpression("３\\s+１×４\\s+１０００ｍｍ\\s+１本"),
+        };
+        for (const QRegularExpression& row : rows)
+            EXPECT_TRUE(text.contains(row)) << row.pattern().toStdString() << "\n"
+                                            << text.toStdString();
     }
 }
 

@@ -34,4 +34,11 @@ inline QString PdfText(const QString& path) {
     return RunPdfTool("pdftotext", {"-enc", "UTF-8", "-layout", path, "-"});
 }
 
+// How many images the PDF holds (pdfimages -list: two header lines, then one line an image).
+inline int PdfImageCount(const QString& path) {
+    const QStringList lines =
+        RunPdfTool("pdfimages", {"-list", path}).split(u'\n', Qt::SkipEmptyParts);
+    return int(lines.size()) - 2;
+}
+
 }  // namespace kizamo::test

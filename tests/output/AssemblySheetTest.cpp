@@ -1,0 +1,281 @@
+// The assembly drawing through the recording canvas: the row texts, the window's table in columns
+// without overlap, the photos, and the print with its photo squares and page breaks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "output/AssemblyPrint.h"
+#include "output/AssemblySheet.h"
+#include "output/PlanDrawing.h"
+#include "views/RecordingCanvas.h"
+
+using namespace kizamo;
+using test::PlanDrawing;
+using Kind = CanvasCall::Kind;
+
+namespace {
+
+constexpr double A4Width = 11906;
+constexpr double A4Height = 16838;
+
+const SheetHeader Header{"本棚", "本棚.dtf", " 2024/05/01 09:30"};
+
+// `parts` parts of material "2×4", lengths 100, 110, ... so that each is its own part.
+PlanDrawing Parts(int parts) {
+    PlanDrawing d;
+    d.material(0, "2×4", 1820);
+    for (int i = 0; i < parts; ++i) d.piece(0, 100 + 10 * i);
+    d.doc->FileName = "本棚.dtf";
+    SortAndNumberParts(*d.doc);
+    return d;
+}
+
+ColorTable Colours() {
+    ColorTable colours{};
+    SetBuiltInColors(colours);
+    return colours;
+}
+
+RgbaImage Photo(Argb colour) {
+    return RgbaImage(8, 6, colour);
+}
+
+std::optional<CanvasCall> FindText(const RecordingCanvas& page, const QString& text) {
+    for (const CanvasCall& call : page.calls)
+        if (call.kind == Kind::Text && call.text == text) return call;
+    return std::nullopt;
+}
+
+bool Overlap(const SheetBox& a, const SheetBox& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+TEST(AssemblyRowText, PadsCutsAndAlignsTheFields) {
+    const struct {
+        const char* name;
+        double length;
+        int quantity;
+        const char* row;
+    } cases[] = {
+        {"2×4", 600, 2, "2×4        600mm    2本 "},
+        {"ABCDEFGHIJ", 1820, 12, "ABCDEFGH  1820mm   12本 "},
+        // A number longer than its field keeps every digit.
+        {"1×4", 12345, 1, "1×4       12345mm    1本 "},
+        {"1×4", 600.5, 1, "1×4       600.5mm    1本 "},
+    };
+    for (const auto& c : cases) {
+        PlanDrawing d;
+        d.material(0, c.name, 1820);
+        const PartsTableEntry entry{WoodPiece{.Length = c.length}, c.quantity};
+        EXPECT_EQ(AssemblyRowText(*d.doc, entry), QString::fromUtf8(c.row)) << c.name;
+    }
+    EXPECT_EQ(AssemblyHeaderText(), "材料名      長さ     本数    ");
+    EXPECT_EQ(AssemblyPrintHeaderText().size(), 33);
+    EXPECT_EQ(PartNumberText(7), "  7");
+}
+
+TEST(LayOutAssemblySheet, PutsElevenPartsInTheFirstColumnAndTwelveInEachOther) {
+    const PlanDrawing d = Parts(30);
+    const ColorTable colours = Colours();
+    const AssemblySheetLayout layout = LayOutAssemblySheet(*d.doc, colours);
+    ASSERT_EQ(layout.rows.size(), 30u);
+    ASSERT_EQ(layout.headers.size(), 3u);
+    EXPECT_EQ(layout.headers[1].box.left, 6405);
+    EXPECT_EQ(layout.headers[1].box.top, 4080);
+    EXPECT_EQ(layout.headers[1].text, AssemblyHeaderText());
+
+    const struct {
+        int part;
+        double left;
+        double top;
+    } places[] = {
+        {1, 1500, 4080 + 316},
+        {11, 1500, 4080 + 11 * 316},  // the last row of the first column
+        {12, 6405, 4080 + 316},       // the top of the second
+        {23, 6405, 4080 + 12 * 316},
+        {24, 1500, layout.headers[2].box.top + 316},  // a third column under the first
+        {30, 1500, layout.headers[2].box.top + 7 * 316},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.part);
+        const AssemblyRow& row = layout.rows[size_t(p.part - 1)];
+        EXPECT_EQ(row.partNumber, p.part);
+        EXPECT_EQ(row.textCell.box.left, p.left);
+        EXPECT_EQ(row.textCell.box.top, p.top);
+        EXPECT_EQ(row.colourCell.box.left, p.left - 315);
+        EXPECT_EQ(row.colourCell.box.width, 315);
+        EXPECT_EQ(row.colourCell.back, colours[size_t(p.part)].ColorBack);
+        EXPECT_EQ(row.colourCell.fore, colours[size_t(p.part)].ColorText);
+        EXPECT_EQ(row.colourCell.text, QString::number(p.part));
+        EXPECT_EQ(row.textCell.text, AssemblyRowText(*d.doc, d.doc->PartsTable[size_t(p.part)]));
+    }
+
+    // No cell covers another, and the sheet reaches below the last one.
+    std::vector<SheetBox> cells;
+    for (const AssemblyCell& header : layout.headers) cells.push_back(header.box);
+    for (const AssemblyRow& row : layout.rows) {
+        cells.push_back(row.colourCell.box);
+        cells.push_back(row.textCell.box);
+    }
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_LE(cells[i].right(), AssemblySheetWidth);
+        EXPECT_LT(cells[i].bottom(), layout.height);
+        for (size_t j = i + 1; j < cells.size(); ++j)
+            EXPECT_FALSE(Overlap(cells[i], cells[j])) << i << " and " << j;
+    }
+}
+
+TEST(DrawAssemblySheet, DrawsThePhotosOnlyWithTheFirstAndEveryRowInItsColours) {
+    const PlanDrawing d = Parts(3);
+    const ColorTable colours = Colours();
+    const AssemblySheetLayout layout = LayOutAssemblySheet(*d.doc, colours);
+
+    SheetPhotos photos;
+    photos.images = {Photo(MakeRgb(255, 0, 0)), RgbaImage(), Photo(MakeRgb(0, 0, 255))};
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        photos.shown = shown;
+        RecordingCanvas canvas(AssemblySheetWidth, layout.height);
+        DrawAssemblySheet(layout, Header, photos, canvas);
+
+        const auto pictures = canvas.ofKind(Kind::Picture);
+        ASSERT_EQ(pictures.size(), shown ? 2u : 0u);
+        if (shown) {
+            EXPECT_EQ(pictures[0].points[0], (CanvasPoint{1380, 1080}));
+            EXPECT_EQ(pictures[0].points[1], (CanvasPoint{1380 + 2895, 1080 + 2655}));
+            EXPECT_EQ(pictures[1].points[0], (CanvasPoint{7560, 1080}));
+        }
+        EXPECT_TRUE(FindText(canvas, "組み図"));
+        EXPECT_TRUE(FindText(canvas, "本棚"));
+        EXPECT_TRUE(FindText(canvas, "本棚.dtf"));
+        EXPECT_TRUE(FindText(canvas, " 2024/05/01 09:30"));
+        for (const AssemblyRow& row : layout.rows) {
+            const auto number = FindText(canvas, row.colourCell.text);
+            ASSERT_TRUE(number);
+            EXPECT_EQ(number->colour, row.colourCell.fore);
+            EXPECT_TRUE(FindText(canvas, row.textCell.text));
+            const auto fills = canvas.ofKind(Kind::Rectangle);
+            EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [&](const CanvasCall& c) {
+                return c.filled && c.colour == row.colourCell.back &&
+                       c.points[0] == CanvasPoint{row.colourCell.box.left, row.colourCell.box.top};
+            }));
+        }
+    }
+}
+
+// The rows of a print: each part's number and text call, in drawing order.
+struct PrintedRow {
+    CanvasCall number;
+    CanvasCall text;
+};
+std::vector<PrintedRow> PrintedRows(const RecordingCanvas& page, const Document& doc) {
+    std::vector<PrintedRow> rows;
+    for (int i = 1; i <= doc.PartsCount; ++i) {
+        const auto text =
+            FindText(page, WideRightField(AssemblyRowText(doc, doc.PartsTable[i]), 52));
+        const auto number = FindText(page, WideRightField(PartNumberText(i), 4));
+        if (!text || !number) {
+            ADD_FAILURE() << "part " << i << " was not printed";
+            return rows;
+        }
+        rows.push_back({*number, *text});
+    }
+    return rows;
+}
+
+TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
+    const PlanDrawing d = Parts(30);
+    const ColorTable colours = Colours();
+    SheetPhotos photos;
+    photos.shown = true;
+    photos.images = {Photo(MakeRgb(255, 0, 0)), RgbaImage(), Photo(MakeRgb(0, 0, 255))};
+    RecordingCanvas page(A4Width, A4Height);
+    ASSERT_TRUE(PrintAssemblySheet(*d.doc, colours, Header, photos, page));
+    EXPECT_EQ(page.pageCount(), 1);
+    EXPECT_EQ(page.calls.back().kind, Kind::EndDocument);
+
+    const auto title = FindText(page, "組み図");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->points[0].y, 210);
+    EXPECT_TRUE(FindText(page, "作品名 本棚"));
+    EXPECT_TRUE(FindText(page, "ﾌｧｲﾙ名 本棚.dtf"));
+
+    // Photos 1 and 3 as a × a squares, a = (W - 1400) / 3; photo 2 is missing: an empty frame.
+    const double a = (A4Width - 1400) / 3;
+    const auto pictures = page.ofKind(Kind::Picture);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0].points[0], (CanvasPoint{720, 975}));
+    EXPECT_EQ(pictures[0].points[1], (CanvasPoint{720 + a, 975 + a}));
+    EXPECT_EQ(pictures[1].points[0], (CanvasPoint{720 + 2 * a + 100, 975}));
+    const auto rectangles = page.ofKind(Kind::Rectangle);
+    EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(), [&](const CanvasCall& c) {
+        return !c.filled && c.points[0] == CanvasPoint{720 + a + 50, 975} &&
+               c.points[1] == CanvasPoint{720 + 2 * a + 50, 975 + a};
+    }));
+
+    // Every row a line further down, the number in the part's text colour over its colour box.
+    const double lh = 9 * 20, y0 = a + 1180, c1 = 2 * 12 * 20;
+    const std::vector<PrintedRow> rows = PrintedRows(page, *d.doc);
+    ASSERT_EQ(rows.size(), 30u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double y = y0 + double(i + 1) * lh;
+        const ColorRow& colour = colours[i + 1];
+        EXPECT_EQ(rows[i].number.points[0], (CanvasPoint{625, y}));
+        EXPECT_EQ(rows[i].number.colour, colour.ColorText);
+        EXPECT_EQ(rows[i].text.points[0], (CanvasPoint{625 + c1, y}));
+        EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(),
+                                [&](const CanvasCall& c) {
+                                    return c.filled && c.colour == colour.ColorBack &&
+                                           c.points[0] == CanvasPoint{620, y};
+                                }))
+            << "colour box of part " << i + 1;
+    }
+}
+
+TEST(PrintAssemblySheet, PrintsNoPhotosWithoutTheFirst) {
+    const PlanDrawing d = Parts(2);
+    SheetPhotos photos;  // photo 0 missing: photos 1 and 2 are not printed either
+    photos.images = {RgbaImage(), Photo(MakeRgb(0, 255, 0)), Photo(MakeRgb(0, 0, 255))};
+    RecordingCanvas page(A4Width, A4Height);
+    ASSERT_TRUE(PrintAssemblySheet(*d.doc, Colours(), Header, photos, page));
+    EXPECT_TRUE(page.ofKind(Kind::Picture).empty());
+    for (const CanvasCall& c : page.ofKind(Kind::Rectangle)) EXPECT_NE(c.points[0].y, 975);
+}
+
+TEST(PrintAssemblySheet, ContinuesRowsAtTheTopOfANewPageWithTheirBoxes) {
+    // On a page 8000 high the rows start at y0 + lh = 4862; after row 12, y = 7022 passes
+    // 8000 - 1000 and row 13 goes to the top of page 2.
+    const struct {
+        int parts;
+        int pages;
+    } cases[] = {{12, 1}, {13, 2}, {40, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parts);
+        const PlanDrawing d = Parts(c.parts);
+        const ColorTable colours = Colours();
+        RecordingCanvas page(A4Width, 8000);
+        ASSERT_TRUE(PrintAssemblySheet(*d.doc, colours, Header, SheetPhotos{}, page));
+        EXPECT_EQ(page.pageCount(), c.pages);
+        const std::vector<PrintedRow> rows = PrintedRows(page, *d.doc);
+        ASSERT_EQ(rows.size(), size_t(c.parts));
+        EXPECT_EQ(rows[11].text.page, 1);
+        EXPECT_EQ(rows[11].text.points[0].y, 4862 + 11 * 180);
+        if (c.parts < 13) continue;
+        EXPECT_EQ(rows[12].text.page, 2);
+        EXPECT_EQ(rows[12].text.points[0].y, 1000);
+        EXPECT_EQ(rows.back().text.points[0].y, 1000 + (c.parts - 13) * 180);
+        // Page 2 has no title, and its rows keep their colour boxes.
+        EXPECT_EQ(FindText(page, "組み図")->page, 1);
+        const auto rectangles = page.ofKind(Kind::Rectangle);
+        EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(), [&](const CanvasCall& r) {
+            return r.page == 2 && r.filled && r.colour == colours[13].ColorBack &&
+                   r.points[0] == CanvasPoint{620, 1000};
+        }));
+        // Nothing is drawn below the page's last row line.
+        for (const CanvasCall& call : page.calls)
+            if (!call.points.empty()) EXPECT_LE(call.points[0].y, 8000 - 1000);
+    }
+}
+
+}  // namespace
