@@ -126,6 +126,7 @@ void MainView::connectPanels() {
     toolbar_->onClick(ToolbarButton::SelectAll, this, [this] { apply(SelectAllPieces(*doc_)); });
     toolbar_->onClick(ToolbarButton::Save, this, &MainView::saveButton);
     toolbar_->onClick(ToolbarButton::Load, this, &MainView::loadButton);
+    toolbar_->onClick(ToolbarButton::CuttingPlan, this, &MainView::runCuttingPlan);
     connect(toolbar_, &Toolbar::pointerOverFrame, this, &MainView::leaveEnlarged3D);
 
     connect(list_, &PieceListBox::lineClicked, this, &MainView::selectPieceFromList);

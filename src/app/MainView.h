@@ -86,6 +86,12 @@ private:
     void showMaterialSizes(int materialIndex);
     void setMaterialBoxes(int materialIndex);
 
+    // The toolbar's "材料取り": the plan window over the sorted pieces.
+    void runCuttingPlan();
+    // After the plan window: "色分表示" applied again as it stands, renumbering the parts when it
+    // is on and restoring the normal colours when it is off. The 3D view's controller does it.
+    void reapplyColourCodedDisplay();
+
     // The drawing file: "保管", the save command, the load button and reading at the start.
     void connectFile();
     void saveButton();

@@ -24,6 +24,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewOutput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewRefresh.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PieceListBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtPrompter.cpp

@@ -61,7 +61,7 @@ QColor PixelAt(const QImage& image, double xUnits, double yTwips) {
 }
 
 TEST_F(SheetWindow, ShowsOneStripPerBarWithTheMaterialLabelsOnItsFirstBar) {
-    MokuwariForm form(*d.doc, colours, prompter, printers, nullptr,
+    MokuwariForm form(*d.doc, colours, prompter, printers, {}, nullptr,
                       QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -178,18 +178,21 @@ TEST(PrinterDialog, ListsThePrintersThenThePdfEntryAndKeepsTheCancelFlag) {
 
 TEST(RunCuttingPlanCommand, RefusesAnEmptyDrawing) {
     PlanDrawing d;
+    QTemporaryDir folder;
     ScriptedPrompter prompter;
     prompter.answers.push_back(Prompter::Answer::Ok);
     PrinterSetup printers;
     int refreshes = 0;
     const CuttingPlanRefresh refresh{[&] { ++refreshes; }, [&] { ++refreshes; }};
-    EXPECT_FALSE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, nullptr, refresh));
+    EXPECT_FALSE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, folder.path(),
+                                       nullptr, refresh));
     EXPECT_EQ(prompter.messages, QStringList{"印刷するものがありません。"});
     EXPECT_EQ(refreshes, 0);
 }
 
 TEST(RunCuttingPlanCommand, NumbersThePartsShowsTheSheetThenRefreshes) {
     PlanDrawing d;
+    QTemporaryDir folder;
     d.material(0, "A", 1820).material(1, "B", 1820);
     d.piece(0, 600);
     d.piece(1, 900);
@@ -209,7 +212,8 @@ TEST(RunCuttingPlanCommand, NumbersThePartsShowsTheSheetThenRefreshes) {
         barsShown = int(form->sheet().rows.size());
         form->close();
     });
-    EXPECT_TRUE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, nullptr, refresh));
+    EXPECT_TRUE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, folder.path(),
+                                      nullptr, refresh));
     EXPECT_EQ(steps, (QStringList{"reordered", "shown", "closed"}));
     EXPECT_EQ(barsShown, 2);
     EXPECT_EQ(d.doc->PartsCount, 2);
