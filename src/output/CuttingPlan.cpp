@@ -52,7 +52,8 @@ PackingRequest RequestFor(const Document& doc, const MaterialGroup& group,
 std::vector<PackedBin> BinsOf(const PackingResult& result, const MaterialGroup& group) {
     std::vector<PackedBin> bins;
     for (const PackedBar& bar : result.bars) {
-        PackedBin bin{.TooLong = bar.tooLong};
+        PackedBin bin;
+        bin.TooLong = bar.tooLong;
         for (int member : bar.pieces) bin.Pieces.push_back(group.FirstPiece + member);
         bins.push_back(std::move(bin));
     }

@@ -107,6 +107,8 @@ MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& p
     Command2 = new QPushButton(QStringLiteral("印刷"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(TwipsRect(8550, 0, 1455, 315));
+    // Enter confirms a kerf or trim; it must not start a print as a dialog's default button would.
+    Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, [this] { print(); });
     buildPlanChoices();
 
