@@ -43,6 +43,15 @@ constexpr double ChoicePoints = 9;
 // A box whose text is no allowance in range shows it in this colour until it is corrected.
 const QColor RefusedText(200, 0, 0);
 
+// The fewest-bars search may take up to its second: the pointer says so meanwhile.
+CuttingPlan BuildShowingWait(const Document& doc, const PlanOptions& options) {
+    if (!options.fewestBars) return BuildCuttingPlan(doc, options);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CuttingPlan plan = BuildCuttingPlan(doc, options);
+    QGuiApplication::restoreOverrideCursor();
+    return plan;
+}
+
 QRect TwipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
@@ -90,7 +99,7 @@ MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& p
       prompter_(prompter),
       printers_(printers),
       options_(options),
-      plan_(BuildCuttingPlan(doc, options_)),
+      plan_(BuildShowingWait(doc, options_)),
       layout_(LayOutScreenSheet(plan_)),
       header_(MakeSheetHeader(doc, opened)) {
     setObjectName(QStringLiteral("Mokuwari_Form"));
@@ -173,7 +182,7 @@ void MokuwariForm::buildPlanChoices() {
 void MokuwariForm::takeAllowance(QLineEdit* box, double limit, double PlanOptions::*field) {
     const std::optional<double> value = ParseAllowance(box->text(), limit);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, value ? QColor(Qt::black) : RefusedText);
+    palette.setColor(QPalette::Text, value ? this->palette().color(QPalette::Text) : RefusedText);
     box->setPalette(palette);
     if (!value) return;
     box->setText(PlainNumber(*value));
@@ -183,12 +192,8 @@ void MokuwariForm::takeAllowance(QLineEdit* box, double limit, double PlanOption
 }
 
 void MokuwariForm::showPlan() {
-    // The fewest-bars search may take up to its second.
-    const bool searching = options_.fewestBars;
-    if (searching) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    plan_ = BuildCuttingPlan(doc_, options_);
+    plan_ = BuildShowingWait(doc_, options_);
     layout_ = LayOutScreenSheet(plan_);
-    if (searching) QGuiApplication::restoreOverrideCursor();
     fitCanvas();
     Picture2->update();
 }
