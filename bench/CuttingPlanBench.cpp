@@ -1,7 +1,8 @@
-// Speed of the cutting plan at a full piece table: the parts numbering and first fit, and the
-// sheet's layout with every page of it recorded.
+// Speed of the cutting plan at a full piece table: the parts numbering and first fit, the
+// fewest-bars plan, and the sheet's layout with every page of it recorded.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -48,6 +49,25 @@ void BM_CuttingPlan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CuttingPlan)->Unit(benchmark::kMicrosecond);
+
+// What the window waits for with "本数を最少にする" and a kerf: every material's fewest-bars
+// search within the plan's one second.
+void BM_CuttingPlanFewestBars(benchmark::State& state) {
+    auto doc = FullDrawing();
+    const auto unsorted = doc->Pieces;
+    int proven = 0, plans = 0;
+    for (auto _ : state) {
+        doc->Pieces = unsorted;
+        SortAndNumberParts(*doc);
+        const CuttingPlan plan = BuildCuttingPlan(*doc, {.fewestBars = true, .kerf = 3});
+        benchmark::DoNotOptimize(plan.TotalCost);
+        proven += plan.ProvenOptimal;
+        ++plans;
+        state.counters["barsSaved"] = plan.BarsSaved;
+    }
+    state.counters["proven"] = benchmark::Counter(proven / double(std::max(plans, 1)));
+}
+BENCHMARK(BM_CuttingPlanFewestBars)->Unit(benchmark::kMillisecond);
 
 // The screen sheet and the printed pages, each drawn into a recording canvas.
 void BM_CuttingPlanSheetAndPages(benchmark::State& state) {

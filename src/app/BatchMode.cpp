@@ -29,6 +29,7 @@
 #include "output/DimensionPrint.h"
 #include "output/PageOutput.h"
 #include "output/PartsNumbering.h"
+#include "output/PlanSettings.h"
 #include "output/SheetPhotos.h"
 #include "scene3d/HeadlessPhoto.h"
 #include "scene3d/Scene3D.h"
@@ -39,6 +40,8 @@ namespace {
 enum Exit { Done = 0, Failed = 1, Usage = 2 };
 
 const QString NothingToPrint = QStringLiteral("印刷するものがありません。");
+const QString PlanOptionsMisplaced = QStringLiteral(
+    "--optimal, --kerf, --trim は --cutting-plan か --sheet cutting-plan と使います。");
 
 // One option of the batch modes; `value` names its argument, empty for a flag.
 struct BatchOption {
@@ -51,6 +54,9 @@ const BatchOption Options[] = {
     {"list", "PATH.dtf", "図面の材料と木材の一覧を表示して終わる"},
     {"cutting-plan", "PATH.dtf", "図面の材料取りを文字で表示して終わる"},
     {"json", "", "--cutting-plan の結果を JSON で表示する"},
+    {"optimal", "", "材料取りで定尺材の本数を最少にする"},
+    {"kerf", "MM", "材料取りで見込む刃厚 (mm, 0～20)"},
+    {"trim", "MM", "材料取りで定尺材ごとに見込む端落とし (mm, 0～500)"},
     {"export-pdf", "OUT.pdf",
      "図面のシートを PDF ファイルに書き出して終わる (--sheet と図面を続ける)"},
     {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan, assembly, dimensions"},
@@ -103,18 +109,20 @@ struct SheetInput {
     QDateTime now;
     QString drawingFolder;
     QString appFolder;
+    PlanOptions plan;  // the cutting plan's choices
 };
 
 // A printed sheet of a drawing: numbers the parts, lays the sheet out and draws its pages.
 struct SheetKind {
     const char* name;
+    bool takesPlanOptions;  // --optimal, --kerf and --trim change it
     bool (*print)(const SheetInput& input, Canvas& page);
 };
 
 bool PrintCuttingPlanSheet(const SheetInput& input, Canvas& page) {
     SortAndNumberParts(input.doc);
-    return PrintCuttingPlan(BuildCuttingPlan(input.doc), MakeSheetHeader(input.doc, input.now),
-                            input.colours, page);
+    return PrintCuttingPlan(BuildCuttingPlan(input.doc, input.plan),
+                            MakeSheetHeader(input.doc, input.now), input.colours, page);
 }
 
 bool PrintAssemblySheetPages(const SheetInput& input, Canvas& page) {
@@ -138,9 +146,9 @@ bool PrintDimensionSheet(const SheetInput& input, Canvas& page) {
 }
 
 const SheetKind SheetKinds[] = {
-    {"cutting-plan", PrintCuttingPlanSheet},
-    {"assembly", PrintAssemblySheetPages},
-    {"dimensions", PrintDimensionSheet},
+    {"cutting-plan", true, PrintCuttingPlanSheet},
+    {"assembly", false, PrintAssemblySheetPages},
+    {"dimensions", false, PrintDimensionSheet},
 };
 
 const struct {
@@ -198,6 +206,30 @@ CommandLine Parse(const QStringList& arguments) {
         line.values.insert(name, value);
     }
     return line;
+}
+
+// --optimal, --kerf and --trim; nothing and a message when a value is no allowance in range.
+std::optional<PlanOptions> PlanOptionsFrom(const CommandLine& line, QString& message) {
+    PlanOptions options;
+    options.fewestBars = line.has("optimal");
+    const struct {
+        const char* name;
+        double limit;
+        double PlanOptions::*field;
+    } allowances[] = {{"kerf", MaxKerf, &PlanOptions::kerf}, {"trim", MaxTrim, &PlanOptions::trim}};
+    for (const auto& a : allowances) {
+        if (!line.has(a.name)) continue;
+        const std::optional<double> value = ParseAllowance(line.value(a.name), a.limit);
+        if (!value) {
+            message = QStringLiteral("--%1 には 0～%2 の数 (mm) を指定してください: %3")
+                          .arg(QLatin1String(a.name))
+                          .arg(a.limit)
+                          .arg(line.value(a.name));
+            return std::nullopt;
+        }
+        options.*a.field = *value;
+    }
+    return options;
 }
 
 // The colour table and, for drawings that carry no catalogue, the default catalogue, from the
@@ -258,13 +290,13 @@ int ListDrawing(const CommandLine& line, int argc, char** argv) {
     return listing.exitCode;
 }
 
-int ShowCuttingPlan(const CommandLine& line, int argc, char** argv) {
+int ShowCuttingPlan(const CommandLine& line, const PlanOptions& options, int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString message;
     const auto doc = ReadForBatch(line.value("cutting-plan"), ReadProgramFiles(line), message);
     if (!doc) return Fail(message);
     SortAndNumberParts(*doc);
-    const CuttingPlan plan = BuildCuttingPlan(*doc);
+    const CuttingPlan plan = BuildCuttingPlan(*doc, options);
     if (line.has("json")) {
         const QByteArray json = CuttingPlanJson(plan, doc->Title());
         std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
@@ -274,7 +306,7 @@ int ShowCuttingPlan(const CommandLine& line, int argc, char** argv) {
     return Done;
 }
 
-int ExportPdf(const CommandLine& line, int argc, char** argv) {
+int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, char** argv) {
     const QString kindName = line.value("sheet");
     const auto kind = std::find_if(std::begin(SheetKinds), std::end(SheetKinds),
                                    [&](const SheetKind& k) { return kindName == k.name; });
@@ -285,6 +317,8 @@ int ExportPdf(const CommandLine& line, int argc, char** argv) {
                         .arg(known.join(QStringLiteral(", "))),
                     Usage);
     }
+    if (!kind->takesPlanOptions && options != PlanOptions{})
+        return Fail(PlanOptionsMisplaced, Usage);
     QPageSize paper(QPageSize::A4);
     if (line.has("page-size")) {
         const QString wanted = line.value("page-size");
@@ -309,7 +343,8 @@ int ExportPdf(const CommandLine& line, int argc, char** argv) {
     const PdfWriteResult written = WritePdfFile(
         line.value("export-pdf"), QPageLayout(paper, QPageLayout::Portrait, QMarginsF()),
         [&](Canvas& page) {
-            return kind->print({*doc, files.colours, now, drawingFolder, files.folder}, page);
+            return kind->print({*doc, files.colours, now, drawingFolder, files.folder, options},
+                               page);
         });
     if (!written.ok) return Fail(written.message);
     return Done;
@@ -342,12 +377,18 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
         return Fail(QStringLiteral("--json は --cutting-plan と使います。"), Usage);
     if ((line.has("sheet") || line.has("page-size")) && !line.has("export-pdf"))
         return Fail(QStringLiteral("--sheet と --page-size は --export-pdf と使います。"), Usage);
+    const bool planOptions = line.has("optimal") || line.has("kerf") || line.has("trim");
+    if (planOptions && !line.has("cutting-plan") && !line.has("export-pdf"))
+        return Fail(PlanOptionsMisplaced, Usage);
+    QString message;
+    const std::optional<PlanOptions> options = PlanOptionsFrom(line, message);
+    if (!options) return Fail(message, Usage);
     if (line.has("list")) return ListDrawing(line, argc, argv);
     if (!line.has("export-pdf") && !line.drawings.isEmpty())
         return Fail(QStringLiteral("余分な引数があります: %1").arg(line.drawings.join(u' ')),
                     Usage);
-    if (line.has("cutting-plan")) return ShowCuttingPlan(line, argc, argv);
-    return ExportPdf(line, argc, argv);
+    if (line.has("cutting-plan")) return ShowCuttingPlan(line, *options, argc, argv);
+    return ExportPdf(line, *options, argc, argv);
 }
 
 void AddBatchOptions(QCommandLineParser& parser) {

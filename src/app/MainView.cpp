@@ -40,8 +40,7 @@ MainView::MainView(Session& session, Prompter& prompter, const MainViewRequest& 
     : QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       session_(session),
       prompter_(prompter),
-      doc_(std::make_unique<Document>()),
-      printers_(std::make_unique<PrinterSetup>()) {
+      doc_(std::make_unique<Document>()) {
     setObjectName(QStringLiteral("MainView"));
     Document& doc = *doc_;
     doc.ChosenFileName = request.ChosenFileName;
@@ -148,6 +147,7 @@ void MainView::connectPanels() {
     toolbar_->onClick(ToolbarButton::Save, this, &MainView::saveButton);
     toolbar_->onClick(ToolbarButton::Load, this, &MainView::loadButton);
     toolbar_->onClick(ToolbarButton::DimensionLines, this, &MainView::toggleDimensionMode);
+    toolbar_->onClick(ToolbarButton::CuttingPlan, this, &MainView::runCuttingPlan);
     connect(toolbar_, &Toolbar::pointerOverFrame, this, &MainView::leaveEnlarged3D);
 
     connect(list_, &PieceListBox::lineClicked, this, &MainView::selectPieceFromList);

@@ -112,6 +112,12 @@ private:
     // After a drawing was loaded: no line of the old one stays current; the mode shows the new one.
     void dimensionModeAfterLoading();
     void printDimensionDrawing();
+    // The toolbar's "材料取り": the plan window over the sorted pieces.
+    void runCuttingPlan();
+    PrinterSetup& printers();
+    // After the plan window: "色分表示" applied again as it stands, renumbering the parts when it
+    // is on and restoring the normal colours when it is off. The 3D view's controller does it.
+    void reapplyColourCodedDisplay();
 
     // The drawing file: "保管", the save command, the load button and reading at the start.
     void connectFile();
@@ -174,8 +180,6 @@ private:
     PhotoPanel* photos_;  // pict_up
     DimensionDrawingView* dimensions_;
     bool dimensionMode_ = false;
-    // The printer every print goes to; its choice and page set-up stay while the window is open.
-    std::unique_ptr<PrinterSetup> printers_;
 
     QTimer* Timer2 = nullptr;         // the backup, every six seconds
     bool backupInProgress_ = false;   // a backup message is open; the next tick waits

@@ -89,7 +89,7 @@ void MainView::printDimensionDrawing() {
     const QString pdfName = doc.Title().isEmpty() ? QStringLiteral("寸法図.pdf")
                                                   : doc.Title() + QStringLiteral("_寸法図.pdf");
     QWidget* modeToolbar = dimensions_->toolbar();
-    PrintWithPrinterSelection(this, prompter_, *printers_, pdfName, [&](Canvas& page) {
+    PrintWithPrinterSelection(this, prompter_, printers(), pdfName, [&](Canvas& page) {
         // No second print and no leaving the mode while the page is being drawn.
         modeToolbar->hide();
         const DimensionPrintResult result =

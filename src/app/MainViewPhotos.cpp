@@ -76,7 +76,7 @@ void MainView::openAssemblySheet() {
     SheetPhotos photos = ReadSheetPhotos(session_.DrawingFolder, doc_->Title());
     AddTakenPhotos(photos, photoSlots_.taken);
     {
-        PrevForm form(*doc_, session_.Colors, std::move(photos), prompter_, *printers_, this);
+        PrevForm form(*doc_, session_.Colors, std::move(photos), prompter_, printers(), this);
         form.exec();
     }
     apply({.Rebuild3D = true, .Render3D = true});

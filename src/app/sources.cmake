@@ -28,6 +28,7 @@ list(APPEND KIZAMO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainViewDimensions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewKeys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainViewOutput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewPhotos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewRefresh.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainViewScene.cpp

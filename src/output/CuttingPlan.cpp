@@ -1,9 +1,11 @@
-// First fit of the pieces into stock lengths, and the bars, counts and costs of a plan.
+// The pieces of each material packed into stock lengths, and the bars, counts and costs of a plan.
 #include "output/CuttingPlan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "output/OptimalPacking.h"
 
 namespace kizamo {
 namespace {
@@ -17,10 +19,64 @@ qint64 RoundHalfEven(double value, double limit) {
 
 constexpr double Int32Limit = std::numeric_limits<qint32>::max();
 
+// A kerf or trim that is not a usable number counts as none, as the packing counts it.
+double Allowance(double millimetres) {
+    return std::isfinite(millimetres) && millimetres > 0 ? millimetres : 0;
+}
+
+// The room a piece takes along its bar: a length below zero or no number at all takes none.
+double RoomOf(double length) {
+    return std::isfinite(length) ? std::max(length, 0.0) : 0;
+}
+
+// One material's packing, as the bins of its pieces.
+struct GroupPacking {
+    std::vector<PackedBin> bins;
+    int lowerBound = 0;
+    bool proven = false;
+    int firstFitBars = 0;  // what first fit needs, when the packing is not first fit
+};
+
+PackingRequest RequestFor(const Document& doc, const MaterialGroup& group,
+                          const PlanOptions& options, double seconds) {
+    PackingRequest request;
+    for (int m = 0; m < group.MemberCount; ++m)
+        request.lengths.push_back(doc.Pieces[group.FirstPiece + m].Length);
+    request.stock = group.StockLength;
+    request.kerf = options.kerf;
+    request.trim = options.trim;
+    request.timeBudgetSeconds = seconds;
+    return request;
+}
+
+std::vector<PackedBin> BinsOf(const PackingResult& result, const MaterialGroup& group) {
+    std::vector<PackedBin> bins;
+    for (const PackedBar& bar : result.bars) {
+        PackedBin bin;
+        bin.TooLong = bar.tooLong;
+        for (int member : bar.pieces) bin.Pieces.push_back(group.FirstPiece + member);
+        bins.push_back(std::move(bin));
+    }
+    return bins;
+}
+
+GroupPacking PackGroup(const Document& doc, const MaterialGroup& group, const PlanOptions& options,
+                       double seconds) {
+    const PackingRequest request = RequestFor(doc, group, options, seconds);
+    const PackingResult firstFit = PackFirstFit(request);
+    if (!options.fewestBars) return {.bins = BinsOf(firstFit, group)};
+    const PackingResult fewest = PackFewestBars(request);
+    return {.bins = BinsOf(fewest, group),
+            .lowerBound = fewest.lowerBound,
+            .proven = fewest.provenOptimal,
+            .firstFitBars = int(firstFit.bars.size())};
+}
+
 }  // namespace
 
-CuttingPlan PlanFrame(const Document& doc) {
+CuttingPlan PlanFrame(const Document& doc, const PlanOptions& options) {
     CuttingPlan plan;
+    plan.Options = {options.fewestBars, Allowance(options.kerf), Allowance(options.trim)};
     const int n = PiecesInTable(doc);
     plan.PartNumbers.assign(static_cast<size_t>(n) + 1, 0);
     double scale = 0;
@@ -47,39 +103,6 @@ CuttingPlan PlanFrame(const Document& doc) {
     return plan;
 }
 
-std::vector<PackedBin> PackGroupFirstFit(const Document& doc, const MaterialGroup& group) {
-    std::vector<PackedBin> bins;
-    std::vector<bool> placed(static_cast<size_t>(group.MemberCount), false);
-    const double stock = group.StockLength;
-    int left = group.MemberCount;
-    int first = 0;  // the first member not yet placed
-    while (left > 0) {
-        while (placed[first]) ++first;
-        PackedBin bin;
-        // The longest piece left opens the bar; when even an empty bar cannot hold it, it is too
-        // long for its stock and has the bar to itself instead of opening empty bars for ever.
-        const double opening = doc.Pieces[group.FirstPiece + first].Length;
-        if (!(opening <= stock)) {
-            bin.Pieces.push_back(group.FirstPiece + first);
-            bin.TooLong = true;
-            placed[first] = true;
-            --left;
-        } else {
-            double free = stock;
-            for (int m = first; m < group.MemberCount && left > 0; ++m) {
-                const double length = doc.Pieces[group.FirstPiece + m].Length;
-                if (placed[m] || !(length <= free)) continue;
-                bin.Pieces.push_back(group.FirstPiece + m);
-                placed[m] = true;
-                free -= length;
-                --left;
-            }
-        }
-        bins.push_back(std::move(bin));
-    }
-    return bins;
-}
-
 void LayOutBars(CuttingPlan& plan, const Document& doc,
                 const std::vector<std::vector<PackedBin>>& binsPerGroup) {
     const int n = PiecesInTable(doc);
@@ -98,17 +121,22 @@ void LayOutBars(CuttingPlan& plan, const Document& doc,
             bar.Group = int(g);
             bar.FirstOfGroup = group.BarCount == 0;
             bar.TooLong = bin.TooLong;
-            double offset = 0;
+            // The trim comes off the left end; every piece is followed by a cut, the last one
+            // freeing it from the offcut.
+            const double kerf = plan.Options.kerf;
+            double offset = plan.Options.trim;
             for (int piece : bin.Pieces) {
                 if (piece < 1 || piece > n) continue;
                 const double length = doc.Pieces[piece].Length;
                 bar.Cuts.push_back({piece, plan.PartNumbers[piece], length, offset});
                 onABar[piece] = true;
-                offset += length;
                 if (bin.TooLong && std::isfinite(length))
-                    plan.ScaleLength = std::max(plan.ScaleLength, length);
+                    plan.ScaleLength = std::max(plan.ScaleLength, offset + length);
+                offset += RoomOf(length) + kerf;
             }
-            bar.Offcut = bin.TooLong ? 0 : group.StockLength - offset;
+            // Past the last piece's end, the last cut takes its kerf out of what is left.
+            const double left = group.StockLength - (offset - kerf);
+            bar.Offcut = bin.TooLong || !(left > kerf) ? 0 : left - kerf;
             plan.Bars.push_back(std::move(bar));
             ++group.BarCount;
         }
@@ -136,10 +164,24 @@ void LayOutBars(CuttingPlan& plan, const Document& doc,
     }
 }
 
-CuttingPlan BuildCuttingPlan(const Document& doc) {
-    CuttingPlan plan = PlanFrame(doc);
+CuttingPlan BuildCuttingPlan(const Document& doc, const PlanOptions& options) {
+    CuttingPlan plan = PlanFrame(doc, options);
+    const int pieces = std::max(1, PiecesInTable(doc));
     std::vector<std::vector<PackedBin>> bins;
-    for (const MaterialGroup& group : plan.Groups) bins.push_back(PackGroupFirstFit(doc, group));
+    plan.ProvenOptimal = plan.Options.fewestBars;
+    for (MaterialGroup& group : plan.Groups) {
+        // Each material searches for its share of the time, in proportion to its pieces.
+        const double seconds = PlanTimeBudgetSeconds * group.MemberCount / pieces;
+        GroupPacking packing = PackGroup(doc, group, plan.Options, seconds);
+        group.LowerBound = packing.lowerBound;
+        plan.ProvenOptimal = plan.ProvenOptimal && packing.proven;
+        if (plan.Options.fewestBars) {
+            const int saved = packing.firstFitBars - int(packing.bins.size());
+            plan.BarsSaved += saved;
+            plan.CostSaved += double(saved) * double(group.Price);
+        }
+        bins.push_back(std::move(packing.bins));
+    }
     LayOutBars(plan, doc, bins);
     return plan;
 }

@@ -12,6 +12,16 @@ namespace kizamo {
 constexpr int MaxStockBars = 200;
 // Drawn to scale when no material of the design has a stock length.
 constexpr double DefaultScaleLength = 2000;
+// The longest the fewest-bars plan may search, shared by all the materials of a plan.
+constexpr double PlanTimeBudgetSeconds = 1;
+
+// How the pieces are packed into stock lengths. All off, the plan is the plain first fit.
+struct PlanOptions {
+    bool fewestBars = false;  // the plan with the fewest stock pieces instead of first fit
+    double kerf = 0;          // mm each saw cut takes
+    double trim = 0;          // mm cut off each stock piece before its first piece
+    bool operator==(const PlanOptions&) const = default;
+};
 
 // A run of consecutive pieces (in output order) of one material; since the pieces are sorted,
 // each material used forms exactly one group.
@@ -24,6 +34,7 @@ struct MaterialGroup {
     int BarCount = 0;       // stock pieces the plan uses
     qint64 Cost = 0;        // BarCount × Price
     ZairyoRecord Material;  // the catalogue entry, as it was when the plan was made
+    int LowerBound = 0;     // fewest-bars plan: no packing of the group needs fewer bars
 };
 
 // One piece cut from a stock bar.
@@ -31,7 +42,8 @@ struct PlacedCut {
     int Piece = 0;  // its index in the sorted pieces
     int PartNumber = 0;
     double Length = 0;
-    double Offset = 0;  // from the bar's left end: the lengths placed before it
+    // From the bar's left end: the trim, the lengths placed before it and a kerf after each.
+    double Offset = 0;
 };
 
 // One stock piece of the plan, one row of the sheet.
@@ -41,7 +53,9 @@ struct StockBar {
     // The piece is longer than the stock: it has the bar to itself, drawn to its real length.
     bool TooLong = false;
     std::vector<PlacedCut> Cuts;  // in placement order
-    double Offcut = 0;  // StockLength less the placed lengths; 0 on a bar that is too long
+    // What is left at the bar's right end once the last piece is cut free (StockLength less
+    // the trim, the placed lengths and their kerfs); 0 on a bar that is too long.
+    double Offcut = 0;
 };
 
 struct CuttingPlan {
@@ -53,6 +67,12 @@ struct CuttingPlan {
     double TotalCost = 0;
     std::vector<int> PartNumbers;  // [piece], 1..PieceCount; [0] unused
     std::vector<int> Unplaced;     // pieces left out because the bars ran out
+    PlanOptions Options;           // as packed; a kerf or trim that is no usable number is 0
+    // The fewest-bars plan: every material's count is proven the least possible, and the bars
+    // and yen it saves against first fit with the same allowances (before the bar limit).
+    bool ProvenOptimal = false;
+    int BarsSaved = 0;
+    double CostSaved = 0;
 };
 
 // The pieces of one stock bar, in placement order, as a packing hands them over.
@@ -61,20 +81,21 @@ struct PackedBin {
     bool TooLong = false;
 };
 
-// A plan as first fit over the output order packs it, with no saw kerf: each bar takes the longest
-// unplaced piece of its material, then every following piece that still fits. A piece longer than
-// its stock length gets a bar of its own. Needs SortAndNumberParts since the last change.
-CuttingPlan BuildCuttingPlan(const Document& doc);
+// The plan of the sorted pieces. By default first fit over the output order: each bar takes the
+// longest unplaced piece of its material, then every following piece that still fits. A bar holds
+// n pieces when their lengths and n - 1 kerfs fit in its stock less the trim. With `fewestBars`
+// each material gets the packing with the fewest bars found within its share of
+// PlanTimeBudgetSeconds. A piece longer than its stock length gets a bar of its own. Needs
+// SortAndNumberParts since the last change.
+CuttingPlan BuildCuttingPlan(const Document& doc, const PlanOptions& options = {});
 
-// The parts of a plan every packing shares: part numbers, groups and the materials' scale. No bars.
-CuttingPlan PlanFrame(const Document& doc);
-
-// First fit over one group's pieces.
-std::vector<PackedBin> PackGroupFirstFit(const Document& doc, const MaterialGroup& group);
+// The parts of a plan every packing shares: part numbers, groups, the materials' scale and the
+// options. No bars.
+CuttingPlan PlanFrame(const Document& doc, const PlanOptions& options = {});
 
 // Lays the bins out as bars, group after group (binsPerGroup[g] belongs to plan.Groups[g]; its
-// member m is piece FirstPiece + m), up to MaxStockBars, and sets offsets, offcuts, bar counts,
-// costs, the total and the pieces left out.
+// member m is piece FirstPiece + m), up to MaxStockBars, and sets offsets and offcuts (counting the
+// plan's kerf and trim), bar counts, costs, the total and the pieces left out.
 // Groups after the one the bars ran out in get no cost line. The scale grows to the longest piece
 // that is too long for its stock, so that it stays on the sheet.
 void LayOutBars(CuttingPlan& plan, const Document& doc,

@@ -4,11 +4,12 @@
 #include "model/Prompter.h"
 #include "output/MokuwariForm.h"
 #include "output/PartsNumbering.h"
+#include "output/PlanSettings.h"
 
 namespace kizamo {
 
 bool RunCuttingPlanCommand(Document& doc, const ColorTable& colours, Prompter& prompter,
-                           PrinterSetup& printers, QWidget* parent,
+                           PrinterSetup& printers, const QString& appFolder, QWidget* parent,
                            const CuttingPlanRefresh& refresh) {
     if (PiecesInTable(doc) == 0) {
         prompter.message(QStringLiteral("印刷するものがありません。"));
@@ -17,8 +18,11 @@ bool RunCuttingPlanCommand(Document& doc, const ColorTable& colours, Prompter& p
     SortAndNumberParts(doc);
     if (refresh.piecesReordered) refresh.piecesReordered();
     {
-        MokuwariForm form(doc, colours, prompter, printers, parent);
+        const PlanOptions remembered = ReadPlanOptions(appFolder);
+        MokuwariForm form(doc, colours, prompter, printers, remembered, parent);
         form.exec();
+        // Only a preference: a folder that cannot be written just forgets it.
+        if (form.options() != remembered) WritePlanOptions(appFolder, form.options());
     }
     if (refresh.sheetClosed) refresh.sheetClosed();
     return true;

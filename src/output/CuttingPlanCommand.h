@@ -2,6 +2,7 @@
 // the other panels back to the caller.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "model/Settings.h"
@@ -23,9 +24,11 @@ struct CuttingPlanRefresh {
 };
 
 // With no pieces tells "印刷するものがありません。" and answers false. Otherwise numbers the parts,
-// opens the "材料取り" window modally over `parent` and answers true once it has closed.
+// opens the "材料取り" window modally over `parent` and answers true once it has closed. The
+// window's choices of how to plan come from plan.sys in `appFolder` and go back there when the
+// user changed them.
 bool RunCuttingPlanCommand(Document& doc, const ColorTable& colours, Prompter& prompter,
-                           PrinterSetup& printers, QWidget* parent,
+                           PrinterSetup& printers, const QString& appFolder, QWidget* parent,
                            const CuttingPlanRefresh& refresh = {});
 
 }  // namespace kizamo

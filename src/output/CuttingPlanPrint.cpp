@@ -66,10 +66,12 @@ struct PagePrinter {
                 page.text({x0 + 3 + page.textWidth(label + QStringLiteral("  "), pieceFont), y + 1},
                           TooLongLabel, pieceFont, colour.ColorText);
             box(x0, y, x1, y + hp, CanvasBlack, false);
-            // The offcut; the next piece of the bar paints over the part of it that it covers.
-            if (x1 + 1 < stockEnd) {
-                box(x1 + 1, y, stockEnd, y + hp, SheetYellow, true);
-                box(x1 + 1, y, stockEnd, y + hp, CanvasBlack, false);
+            // The offcut, past the cut that frees the piece (the saw's kerf stays blank); the
+            // next piece of the bar paints over the part of it that it covers.
+            const double offcut = onPage(x1 + plan.Options.kerf * pratio) + 1;
+            if (offcut < stockEnd) {
+                box(offcut, y, stockEnd, y + hp, SheetYellow, true);
+                box(offcut, y, stockEnd, y + hp, CanvasBlack, false);
             }
             if (bar.TooLong) {
                 page.line({stockEnd, y}, {stockEnd, y + hp}, TooLongRed, LineStyle::Dotted);
@@ -85,8 +87,10 @@ struct PagePrinter {
         const CanvasFont font{FixedGothic, 12};
         const double lh = page.textHeight(font);
         const int groups = plan.ListedGroups;
-        const QString note = UnplacedNote(plan);
-        const int noteLines = note.isEmpty() ? 0 : 1;
+        QStringList notes = PlanNotes(plan);
+        if (const QString unplaced = UnplacedNote(plan); !unplaced.isEmpty())
+            notes.prepend(unplaced);
+        const int noteLines = int(notes.size());
         if (y + 270 + (groups + 3 + noteLines) * lh > H - PageBottomMargin) {
             page.newPage();
             y = LaterPageTop;
@@ -103,7 +107,11 @@ struct PagePrinter {
         const double bottom = y + 270 + (groups + 3) * lh;
         box(BarsLeft, y + 240, right, bottom, CanvasBlack, false);
         box(BarsLeft, y + 480, right, bottom, CanvasBlack, false);
-        if (noteLines) page.text({x, bottom + 30}, note, font, CanvasBlack);
+        double noteTop = bottom + 30;
+        for (const QString& note : notes) {
+            page.text({x, noteTop}, note, font, CanvasBlack);
+            noteTop += lh;
+        }
     }
 };
 

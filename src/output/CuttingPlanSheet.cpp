@@ -19,6 +19,7 @@ constexpr double RowGap = 60;
 constexpr double MaxStripHeight = 15000;
 constexpr double CostLineHeight = 240;
 constexpr double CostBoxWidth = 9960 - 1215 - 1000;
+constexpr double NotesGap = 60;  // between the cost box and the notes under it
 
 const CanvasFont LabelFont{ProportionalGothic, 12};
 const CanvasFont SmallFont{ProportionalGothic, 8.25};
@@ -50,6 +51,9 @@ void DrawStrip(Canvas& canvas, const SheetStrip& strip, const ColorTable& colour
     const double left = b.left + StripFrame, top = b.top + StripFrame;
     const double right = b.right() - StripFrame, h = strip.innerHeight;
     canvas.rectangle({left, top}, {right, top + h}, SheetYellow, true);
+    for (const SheetSpan& span : strip.sawn)
+        canvas.rectangle({std::min(left + span.x0, right), top},
+                         {std::min(left + span.x1, right), top + h}, CanvasWhite, true);
     for (const SheetSegment& s : strip.segments) {
         const ColorRow& colour = colours[PartColourRow(s.partNumber)];
         const double x0 = std::min(left + s.x0, right), x1 = std::min(left + s.x1, right);
@@ -70,6 +74,20 @@ void DrawStrip(Canvas& canvas, const SheetStrip& strip, const ColorTable& colour
     } else {
         canvas.rectangle({b.left, b.top}, {b.right(), b.bottom()}, CanvasBlack, false);
     }
+}
+
+// The trim before the first piece, and each piece's kerf as far as the stock reaches.
+void AddSawnSpans(SheetStrip& strip, const StockBar& bar, const PlanOptions& options,
+                  double ratio) {
+    const auto add = [&](double from, double to) {
+        const double x0 = Finite(from * ratio);
+        const double x1 = std::min(Finite(to * ratio), strip.stockEnd);
+        if (x1 > x0) strip.sawn.push_back({x0, x1});
+    };
+    if (options.trim > 0) add(0, options.trim);
+    if (options.kerf > 0)
+        for (const PlacedCut& cut : bar.Cuts)
+            add(cut.Offset + cut.Length, cut.Offset + cut.Length + options.kerf);
 }
 
 }  // namespace
@@ -96,6 +114,7 @@ ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan) {
                                       .sawCut = !strip.segments.empty()});
             if (bar.TooLong) length = std::max(length, cut.Offset + cut.Length);
         }
+        AddSawnSpans(strip, bar, plan.Options, layout.ratio);
         const double width = std::clamp(Finite(length * layout.ratio), 0.0, inner);
         const double height = StripHeight(group.Material, layout.ratio);
         strip.box = {StripLeft, top, width + 2 * StripFrame, height};
@@ -123,6 +142,9 @@ ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan) {
     layout.costBox = {StripLeft, costTop, CostBoxWidth,
                       (plan.ListedGroups + extraLines) * CostLineHeight + 990};
     layout.height = layout.costBox.bottom();
+    layout.planNotes = PlanNotes(plan);
+    if (!layout.planNotes.isEmpty())
+        layout.height += NotesGap + layout.planNotes.size() * CostLineHeight;
     return layout;
 }
 
@@ -151,6 +173,11 @@ void DrawScreenSheet(const ScreenSheetLayout& layout, const ColorTable& colours,
     canvas.text({x, y + lineHeight}, layout.totalLine, CostFont, CanvasBlack);
     if (!layout.note.isEmpty())
         canvas.text({x, y + 2 * lineHeight}, layout.note, CostFont, CanvasBlack);
+    double noteTop = box.bottom() + NotesGap;
+    for (const QString& note : layout.planNotes) {
+        canvas.text({box.left, noteTop}, note, CostFont, CanvasBlack);
+        noteTop += CostLineHeight;
+    }
 }
 
 }  // namespace kizamo

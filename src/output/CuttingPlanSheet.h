@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "model/Settings.h"
@@ -45,12 +46,19 @@ struct SheetSegment {
     bool sawCut = false;  // a white line at x0: the cut between two pieces
 };
 
+// A stretch of a strip the saw takes: the trim at the left end, the kerf after each piece.
+struct SheetSpan {
+    double x0 = 0;
+    double x1 = 0;
+};
+
 struct SheetStrip {
     SheetBox box;  // with its frame
     double innerHeight = 0;
     double stockEnd = 0;   // where the stock ends inside the strip
     bool tooLong = false;  // red frame, the stock's end marked, "定尺超過"
     std::vector<SheetSegment> segments;
+    std::vector<SheetSpan> sawn;  // white, neither piece nor offcut; none without kerf and trim
 };
 
 // One bar of the plan: its strip, its number, and its material's name and size labels, which are
@@ -68,8 +76,9 @@ struct ScreenSheetLayout {
     SheetBox costBox;
     std::vector<QString> costLines;  // one per listed material
     QString totalLine;
-    QString note;       // pieces left out when the bars ran out; usually empty
-    double height = 0;  // down to the cost box's bottom edge
+    QString note;           // pieces left out when the bars ran out; usually empty
+    QStringList planNotes;  // under the cost box: how the plan was made; none for first fit
+    double height = 0;      // down to the cost box's bottom edge, or the last note's
 };
 
 // Width of a bar strip whose stock is the plan's scale length, frame included.

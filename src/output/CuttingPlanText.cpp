@@ -26,10 +26,12 @@ QString CuttingPlanText(const CuttingPlan& plan) {
     text += ScreenRuleLine() + u'\n';
     text += ScreenTotalLine(plan.TotalCost) + u'\n';
     if (const QString note = UnplacedNote(plan); !note.isEmpty()) text += note + u'\n';
+    for (const QString& note : PlanNotes(plan)) text += note + u'\n';
     return text;
 }
 
 QByteArray CuttingPlanJson(const CuttingPlan& plan, const QString& drawingTitle) {
+    const bool optimal = plan.Options.fewestBars;
     QJsonArray bars;
     for (size_t n = 0; n < plan.Bars.size(); ++n) {
         const StockBar& bar = plan.Bars[n];
@@ -50,17 +52,27 @@ QByteArray CuttingPlanJson(const CuttingPlan& plan, const QString& drawingTitle)
     QJsonArray materials;
     for (int g = 0; g < plan.ListedGroups; ++g) {
         const MaterialGroup& group = plan.Groups[size_t(g)];
-        materials.append(QJsonObject{{"material", TrimmedName(group.Material)},
-                                     {"stock", group.StockLength},
-                                     {"price", group.Price},
-                                     {"bars", group.BarCount},
-                                     {"cost", group.Cost}});
+        QJsonObject material{{"material", TrimmedName(group.Material)},
+                             {"stock", group.StockLength},
+                             {"price", group.Price},
+                             {"bars", group.BarCount},
+                             {"cost", group.Cost}};
+        if (optimal) material.insert("lower_bound", group.LowerBound);
+        materials.append(material);
     }
     QJsonArray unplaced;
     for (int piece : plan.Unplaced) unplaced.append(piece);
-    const QJsonObject root{
-        {"drawing", drawingTitle}, {"method", "first-fit"},   {"bars", bars},
-        {"materials", materials},  {"total", plan.TotalCost}, {"unplaced", unplaced}};
+    QJsonObject root{{"drawing", drawingTitle},
+                     {"method", optimal ? "optimal" : "first-fit"},
+                     {"bars", bars},
+                     {"materials", materials},
+                     {"total", plan.TotalCost},
+                     {"unplaced", unplaced}};
+    if (optimal) root.insert("proven_optimal", plan.ProvenOptimal);
+    if (plan.Options.kerf > 0 || plan.Options.trim > 0) {
+        root.insert("kerf", plan.Options.kerf);
+        root.insert("trim", plan.Options.trim);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
 }
 

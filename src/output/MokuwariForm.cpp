@@ -1,17 +1,23 @@
-// The "材料取り" window: header labels, the sheet canvas and its scroll bar, the print button.
+// The "材料取り" window: header labels, the sheet canvas and its scroll bar, the print button and
+// the plan's choices.
 #include "output/MokuwariForm.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "model/NumberFormat.h"
 #include "model/Units.h"
 #include "output/CuttingPlanPrint.h"
 #include "output/PageOutput.h"
+#include "output/PlanSettings.h"
 #include "views/PainterCanvas.h"
 
 namespace kizamo {
@@ -29,6 +35,22 @@ constexpr int ScrollBarWidth = 315;
 constexpr int DateBoxRight = 120 + 9795;  // the title label's right edge
 // Room under the cost box when the sheet is scrolled to its end.
 constexpr int BottomRoom = 300;
+// The plan's choices sit on the title row, clear of the centred title: the kerf and trim boxes
+// on its left, the fewest-bars box beside the print button.
+constexpr int ChoiceTop = 0;
+constexpr int ChoiceHeight = 315;
+constexpr double ChoicePoints = 9;
+// A box whose text is no allowance in range shows it in this colour until it is corrected.
+const QColor RefusedText(200, 0, 0);
+
+// The fewest-bars search may take up to its second: the pointer says so meanwhile.
+CuttingPlan BuildShowingWait(const Document& doc, const PlanOptions& options) {
+    if (!options.fewestBars) return BuildCuttingPlan(doc, options);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CuttingPlan plan = BuildCuttingPlan(doc, options);
+    QGuiApplication::restoreOverrideCursor();
+    return plan;
+}
 
 QRect TwipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
@@ -69,13 +91,15 @@ private:
 }  // namespace
 
 MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& prompter,
-                           PrinterSetup& printers, QWidget* parent, const QDateTime& opened)
+                           PrinterSetup& printers, const PlanOptions& options, QWidget* parent,
+                           const QDateTime& opened)
     : QDialog(parent),
       doc_(doc),
       colours_(colours),
       prompter_(prompter),
       printers_(printers),
-      plan_(BuildCuttingPlan(doc)),
+      options_(options),
+      plan_(BuildShowingWait(doc, options_)),
       layout_(LayOutScreenSheet(plan_)),
       header_(MakeSheetHeader(doc, opened)) {
     setObjectName(QStringLiteral("Mokuwari_Form"));
@@ -84,8 +108,7 @@ MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& p
 
     // The canvas first, so that the header and the scroll bar stay above it when it scrolls.
     Picture2 = new SheetCanvas(layout_, colours_, this);
-    const int canvasHeight = std::max<int>(CanvasMinHeight, int(layout_.height) + BottomRoom);
-    Picture2->setGeometry(TwipsRect(CanvasLeft, CanvasTop, CanvasWidth, canvasHeight));
+    Picture2->setGeometry(TwipsRect(CanvasLeft, CanvasTop, CanvasWidth, CanvasMinHeight));
     Picture2->installEventFilter(this);
 
     buildHeader();
@@ -93,7 +116,10 @@ MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& p
     Command2 = new QPushButton(QStringLiteral("印刷"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(TwipsRect(8550, 0, 1455, 315));
+    // Enter confirms a kerf or trim; it must not start a print as a dialog's default button would.
+    Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, [this] { print(); });
+    buildPlanChoices();
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -109,6 +135,72 @@ MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& p
     const int height = screen ? int(screen->geometry().height() * 0.8) : 600;
     setFixedWidth(twipsToPixels(WindowWidth));
     resize(twipsToPixels(WindowWidth), height);
+    fitCanvas();
+}
+
+void MokuwariForm::buildPlanChoices() {
+    QFont font(ProportionalGothic);
+    font.setPointSizeF(ChoicePoints);
+    const auto label = [&](const QString& text, int left, int width) {
+        auto* caption = new QLabel(text, this);
+        caption->setFont(font);
+        caption->setGeometry(TwipsRect(left, ChoiceTop, width, ChoiceHeight));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    };
+    const auto box = [&](const char* name, int left, double value) {
+        auto* edit = new QLineEdit(PlainNumber(value), this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setFont(font);
+        edit->setGeometry(TwipsRect(left, ChoiceTop + 15, 660, ChoiceHeight - 30));
+        edit->setMaxLength(16);
+        return edit;
+    };
+    label(QStringLiteral("刃厚 mm"), 400, 840);
+    kerf_ = box("Kerf", 1290, options_.kerf);
+    kerf_->setToolTip(QStringLiteral("のこぎりの刃で失われる幅 (0～%1mm)").arg(MaxKerf));
+    label(QStringLiteral("端落とし mm"), 2000, 1180);
+    trim_ = box("Trim", 3230, options_.trim);
+    trim_->setToolTip(QStringLiteral("定尺材1本ごとに端から切り落とす長さ (0～%1mm)").arg(MaxTrim));
+    connect(kerf_, &QLineEdit::editingFinished, this,
+            [this] { takeAllowance(kerf_, MaxKerf, &PlanOptions::kerf); });
+    connect(trim_, &QLineEdit::editingFinished, this,
+            [this] { takeAllowance(trim_, MaxTrim, &PlanOptions::trim); });
+
+    fewestBars_ = new QCheckBox(QStringLiteral("本数を最少にする"), this);
+    fewestBars_->setObjectName(QStringLiteral("FewestBars"));
+    fewestBars_->setFont(font);
+    fewestBars_->setGeometry(TwipsRect(6100, ChoiceTop, 2400, ChoiceHeight));
+    fewestBars_->setToolTip(QStringLiteral("定尺材の本数が最も少なくなる取り方を探します"));
+    fewestBars_->setChecked(options_.fewestBars);
+    connect(fewestBars_, &QCheckBox::toggled, this, [this](bool on) {
+        if (options_.fewestBars == on) return;
+        options_.fewestBars = on;
+        showPlan();
+    });
+}
+
+void MokuwariForm::takeAllowance(QLineEdit* box, double limit, double PlanOptions::*field) {
+    const std::optional<double> value = ParseAllowance(box->text(), limit);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, value ? this->palette().color(QPalette::Text) : RefusedText);
+    box->setPalette(palette);
+    if (!value) return;
+    box->setText(PlainNumber(*value));
+    if (options_.*field == *value) return;
+    options_.*field = *value;
+    showPlan();
+}
+
+void MokuwariForm::showPlan() {
+    plan_ = BuildShowingWait(doc_, options_);
+    layout_ = LayOutScreenSheet(plan_);
+    fitCanvas();
+    Picture2->update();
+}
+
+void MokuwariForm::fitCanvas() {
+    const int canvasHeight = std::max<int>(CanvasMinHeight, int(layout_.height) + BottomRoom);
+    Picture2->resize(twipsToPixels(CanvasWidth), twipsToPixels(canvasHeight));
     fitScrollBar();
 }
 
@@ -182,8 +274,9 @@ void MokuwariForm::print() {
                              ? QStringLiteral("材料取り.pdf")
                              : header_.WorkName + QStringLiteral("_材料取り.pdf");
     PrintWithPrinterSelection(this, prompter_, printers_, name, [this](Canvas& page) {
-        // Built again for the paper, from the same pieces: the same plan as on screen.
-        return PrintCuttingPlan(BuildCuttingPlan(doc_), header_, colours_, page);
+        // The plan on screen itself: a fewest-bars search is not run again, and the paper can
+        // never differ from what the user saw.
+        return PrintCuttingPlan(plan_, header_, colours_, page);
     });
 }
 

@@ -121,4 +121,23 @@ QString UnplacedNote(const CuttingPlan& plan) {
         .arg(plan.Unplaced.size());
 }
 
+QStringList PlanNotes(const CuttingPlan& plan) {
+    QStringList notes;
+    const PlanOptions& options = plan.Options;
+    if (options.fewestBars) {
+        const QString saved = plan.BarsSaved > 0
+                                  ? QStringLiteral("通常の取り方より%1本・%2円少ない")
+                                        .arg(plan.BarsSaved)
+                                        .arg(SheetDigits(plan.CostSaved, u"#,###,##0"))
+                                  : QStringLiteral("通常の取り方と同じ本数");
+        const QString proof = plan.ProvenOptimal ? QStringLiteral("最適（証明済み）")
+                                                 : QStringLiteral("制限時間内の最良（未証明）");
+        notes << QStringLiteral("本数最少: ") + saved + QStringLiteral("　") + proof;
+    }
+    if (options.kerf > 0 || options.trim > 0)
+        notes << QStringLiteral("刃厚 %1mm・端落とし %2mm を見込んでいます")
+                     .arg(PlainNumber(options.kerf), PlainNumber(options.trim));
+    return notes;
+}
+
 }  // namespace kizamo

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include "model/Document.h"
@@ -46,6 +47,10 @@ QString PrintTotalLine(double totalCost);  // with the yen sign
 // A note under the cost lines when the bars ran out before every piece was placed; empty when
 // they did not.
 QString UnplacedNote(const CuttingPlan& plan);
+// The lines under the cost box that say how the plan was made: for the fewest-bars plan what it
+// saves against first fit and whether it is proven optimal, and the kerf and trim allowed for.
+// None for the plain first fit.
+QStringList PlanNotes(const CuttingPlan& plan);
 
 // The label of a bar whose piece is longer than its stock length.
 inline const QString TooLongLabel = QStringLiteral("定尺超過");

@@ -22,6 +22,7 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PackingHeuristics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PackingInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PartsNumbering.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlanSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrintedHeader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetPhotos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetText.cpp

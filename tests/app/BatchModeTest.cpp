@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -51,8 +52,9 @@ ProgramRun Kizamo(const QStringList& arguments) {
 
 struct BatchMode : ::testing::Test {
     QTemporaryDir folder;
-    QString drawing;  // 本棚.dtf: two materials, four pieces
-    QString empty;    // 空.dtf: its catalogue, no pieces
+    QString drawing;   // 本棚.dtf: two materials, four pieces
+    QString empty;     // 空.dtf: its catalogue, no pieces
+    QString wasteful;  // 棚.dtf: first fit buys three bars of 2×4 where two will do
 
     void SetUp() override {
         test::PlanDrawing d;
@@ -66,13 +68,16 @@ struct BatchMode : ::testing::Test {
         d.doc->PieceCount = 0;
         empty = folder.filePath("空.dtf");
         ASSERT_TRUE(WriteWholeFile(empty, WriteDrawingBody(*d.doc)).ok());
+        for (double length : {910, 728, 728, 546, 364, 364}) d.piece(1, length);
+        wasteful = folder.filePath("棚.dtf");
+        ASSERT_TRUE(WriteWholeFile(wasteful, WriteDrawingBody(*d.doc)).ok());
     }
-    // The plan of the drawing as this process computes it.
-    CuttingPlan plan() {
+    // The plan of a drawing as this process computes it.
+    CuttingPlan plan(const QString& path = {}, const PlanOptions& options = {}) {
         Document doc;
-        EXPECT_TRUE(ReadDrawingFile(drawing, doc).ok);
+        EXPECT_TRUE(ReadDrawingFile(path.isEmpty() ? drawing : path, doc).ok);
         SortAndNumberParts(doc);
-        return BuildCuttingPlan(doc);
+        return BuildCuttingPlan(doc, options);
     }
 };
 
@@ -180,6 +185,32 @@ TEST_F(BatchMode, ExportsTheDimensionDrawingWithEveryValueAsText) {
     }
 }
 
+TEST_F(BatchMode, GivesTheFewestBarsPlanWithKerfAndTrim) {
+    const QStringList planOptions{"--optimal", "--kerf", "2.5", "--trim", "0"};
+    const ProgramRun text = Kizamo(QStringList{"--cutting-plan", wasteful} + planOptions);
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_EQ(text.out, CuttingPlanText(plan(wasteful, {true, 2.5, 0})));
+
+    const ProgramRun json = Kizamo({"--cutting-plan", wasteful, "--json", "--optimal"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_EQ(root["method"].toString(), "optimal");
+    EXPECT_TRUE(root["proven_optimal"].toBool());
+    const QJsonObject material = root["materials"].toArray()[0].toObject();
+    EXPECT_EQ(material["bars"].toInt(), 2);
+    EXPECT_EQ(material["lower_bound"].toInt(), 2);
+    EXPECT_EQ(root["total"].toDouble(), 2 * 398);
+
+    const QString pdf = folder.filePath("最少.pdf");
+    const ProgramRun exported =
+        Kizamo({"--export-pdf", pdf, "--sheet", "cutting-plan", "--optimal", wasteful});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    const QString printed = test::PdfText(pdf);
+    EXPECT_TRUE(printed.contains(QRegularExpression("材料代合計\\s+[￥¥]７９６")))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains("最適（証明済み）"));
+}
+
 TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
     const QString pdf = folder.filePath("old.pdf");
     QFile old(pdf);
@@ -206,6 +237,10 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
          "用紙の大きさが分かりません: Z9"},
         {{"--export-pdf", pdf, "--sheet", "cutting-plan"}, 2, "図面ファイルを一つ"},
         {{"--cutting-plan", drawing, "--list", drawing}, 2, "一つだけ"},
+        {{"--cutting-plan", drawing, "--kerf", "3mm"}, 2, "--kerf には 0～20 の数"},
+        {{"--cutting-plan", drawing, "--trim", "501"}, 2, "--trim には 0～500 の数"},
+        {{"--cutting-plan", drawing, "--kerf"}, 2, "--kerf には MM を続けて"},
+        {{"--list", drawing, "--optimal"}, 2, "--optimal, --kerf, --trim は"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -142,4 +142,24 @@ TEST(PrintCuttingPlan, MarksAPieceLongerThanItsStock) {
     EXPECT_FALSE(offcut);
 }
 
+// The kerf after a piece stays blank paper before the offcut; the notes follow the cost table.
+TEST(PrintCuttingPlan, LeavesTheKerfBlankAndNotesTheAllowances) {
+    PlanDrawing d;
+    d.material(0, "A", 1000, 100, 38);
+    d.piece(0, 600);
+    RecordingCanvas page;
+    PrintCuttingPlan(d.plan({.kerf = 5}), Header, ColorTable{}, page);
+    const double pratio = (A4Width - 2610) / 1000;
+    double offcutLeft = 0;
+    for (const CanvasCall& call : page.ofKind(Kind::Rectangle))
+        if (call.filled && call.colour == SheetYellow && call.points[0].y == 950)
+            offcutLeft = call.points[0].x;
+    EXPECT_DOUBLE_EQ(offcutLeft, 2110 + 605 * pratio + 1);
+
+    const auto total = FindText(page, PrintTotalLine(100));
+    const auto note = FindText(page, "刃厚 5mm・端落とし 0mm を見込んでいます");
+    ASSERT_TRUE(total && note);
+    EXPECT_GT(note->points[0].y, total->points[0].y);
+}
+
 }  // namespace

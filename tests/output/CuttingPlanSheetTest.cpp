@@ -143,4 +143,44 @@ TEST(CuttingPlanSheet, AFullStockShowsNoOffcutAndATooLongPieceIsMarked) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), TooLongLabel), 1);
 }
 
+// One material whose stock is the drawing width, so that a millimetre is a sheet unit.
+TEST(CuttingPlanSheet, ShowsWhatTheSawTakesAndNotesHowThePlanWasMade) {
+    PlanDrawing d;
+    d.material(0, "A", 7970, 100, 200);
+    d.pieces(0, 3000, 2);
+    const CuttingPlan firstFit = d.plan();
+    EXPECT_TRUE(LayOutScreenSheet(firstFit).planNotes.isEmpty());
+
+    const CuttingPlan plan = d.plan({.fewestBars = true, .kerf = 10, .trim = 20});
+    const ScreenSheetLayout layout = LayOutScreenSheet(plan);
+    ASSERT_EQ(layout.rows.size(), 1u);
+    const SheetStrip& strip = layout.rows[0].strip;
+    const std::pair<double, double> expected[] = {{0, 20}, {3020, 3030}, {6030, 6040}};
+    ASSERT_EQ(strip.sawn.size(), std::size(expected));
+    for (size_t i = 0; i < strip.sawn.size(); ++i) {
+        EXPECT_EQ(strip.sawn[i].x0, expected[i].first) << i;
+        EXPECT_EQ(strip.sawn[i].x1, expected[i].second) << i;
+    }
+    EXPECT_EQ(strip.segments[1].x0, 3030);
+
+    EXPECT_EQ(layout.planNotes, (QStringList{"本数最少: 通常の取り方と同じ本数　最適（証明済み）",
+                                             "刃厚 10mm・端落とし 20mm を見込んでいます"}));
+    EXPECT_EQ(layout.height, layout.costBox.bottom() + 60 + 2 * 240);
+
+    RecordingCanvas canvas(9960, layout.height);
+    DrawScreenSheet(layout, ColorTable{}, canvas);
+    const double left = 1560 + StripFrame, top = StripFrame;
+    bool trimWhite = false;
+    for (const CanvasCall& call : canvas.ofKind(Kind::Rectangle))
+        trimWhite |= call.filled && call.colour == CanvasWhite &&
+                     call.points[0] == CanvasPoint{left, top} && call.points[1].x == left + 20;
+    EXPECT_TRUE(trimWhite);
+    for (const QString& note : layout.planNotes) {
+        bool underTheBox = false;
+        for (const CanvasCall& call : canvas.ofKind(Kind::Text))
+            underTheBox |= call.text == note && call.points[0].y > layout.costBox.bottom();
+        EXPECT_TRUE(underTheBox) << note.toStdString();
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // and pieces longer than their stock.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "output/CuttingPlan.h"
@@ -180,6 +181,85 @@ TEST(BuildCuttingPlan, BinsOfAnotherPackingAreLaidOutTheSameWay) {
     EXPECT_EQ(DescribeBars(plan), "A:(2)500,(1)600/720 | A:(1)600,(1)600/620");
     EXPECT_EQ(plan.Groups[0].BarCount, 2);
     EXPECT_EQ(plan.TotalCost, 200);
+}
+
+// "0+600,603+600/11": each cut's offset and length, then the bar's offcut.
+QString DescribeOffsets(const CuttingPlan& plan) {
+    QStringList bars;
+    for (const StockBar& bar : plan.Bars) {
+        QStringList cuts;
+        for (const PlacedCut& cut : bar.Cuts)
+            cuts << PlainNumber(cut.Offset) + u'+' + PlainNumber(cut.Length);
+        bars << cuts.join(u',') + u'/' + PlainNumber(bar.Offcut);
+    }
+    return bars.join(QStringLiteral(" | "));
+}
+
+TEST(BuildCuttingPlan, AllowsForTheSawKerfAndTheEndTrim) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        double kerf, trim;
+        std::vector<double> lengths;  // on stock of 1820
+        const char* bars;
+    };
+    const Case cases[] = {
+        {"a kerf after each piece; the last cut comes out of the offcut",
+         3,
+         0,
+         {600, 600, 600},
+         "0+600,603+600,1206+600/11"},
+        {"the kerf that makes the fourth piece miss",
+         7,
+         0,
+         {450, 450, 450, 450},
+         "0+450,457+450,914+450/449 | 0+450/1363"},
+        {"the trim before the first piece", 2.5, 10, {900, 900}, "10+900,912.5+900/5"},
+        {"pieces reaching the stock's end need no last cut", 2, 0, {909, 909}, "0+909,911+909/0"},
+        {"less than a kerf left is no offcut", 2, 0, {909, 908}, "0+909,911+908/0"},
+        {"a negative kerf and a trim that is no number count as none",
+         -3,
+         nan,
+         {920, 900},
+         "0+920,920+900/0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanDrawing d;
+        d.material(0, "A", 1820, 100);
+        for (double length : c.lengths) d.piece(0, length);
+        const CuttingPlan plan = d.plan({.kerf = c.kerf, .trim = c.trim});
+        EXPECT_EQ(DescribeOffsets(plan), c.bars);
+        EXPECT_EQ(plan.TotalCost, 100.0 * double(plan.Bars.size()));
+    }
+}
+
+// 910, 728, 728, 546, 364, 364 fill two bars of 1820 exactly; first fit needs three.
+TEST(BuildCuttingPlan, FewestBarsSavesTheBarFirstFitWastes) {
+    PlanDrawing d;
+    d.material(0, "A", 1820, 398).material(1, "B", 1000, 50);
+    for (double length : {364, 728, 910, 364, 546, 728}) d.piece(0, length);
+    d.piece(1, 1200);  // too long for its stock: a bar of its own in either plan
+    d.piece(1, 400);
+
+    const CuttingPlan firstFit = d.plan();
+    EXPECT_EQ(firstFit.Groups[1].BarCount, 3);
+    EXPECT_EQ(firstFit.BarsSaved, 0);
+    EXPECT_FALSE(firstFit.ProvenOptimal);
+
+    const CuttingPlan fewest = d.plan({.fewestBars = true});
+    EXPECT_EQ(DescribeBars(fewest),
+              "B:(1)1200! | B:(2)400/600 | A:(3)910,(5)546,(6)364/0 | A:(4)728,(4)728,(6)364/0");
+    EXPECT_EQ(fewest.Groups[0].BarCount, 2);
+    EXPECT_EQ(fewest.Groups[0].LowerBound, 2);
+    EXPECT_EQ(fewest.Groups[1].BarCount, 2);
+    EXPECT_EQ(fewest.Groups[1].LowerBound, 2);
+    EXPECT_TRUE(fewest.ProvenOptimal);
+    EXPECT_EQ(fewest.BarsSaved, 1);
+    EXPECT_EQ(fewest.CostSaved, 398);
+    EXPECT_EQ(fewest.TotalCost, 2 * 50 + 2 * 398);
+    EXPECT_EQ(fewest.Bars[3].Cuts[1].Offset, 728);
+    EXPECT_TRUE(fewest.Unplaced.empty());
 }
 
 TEST(MarkMaterialGroups, WritesGroupNumbersIntoThePieces) {

@@ -52,6 +52,7 @@ TEST(CuttingPlanText, JsonCarriesTheWholePlan) {
     ASSERT_EQ(error.error, QJsonParseError::NoError);
     EXPECT_EQ(root["drawing"].toString(), "本棚");
     EXPECT_EQ(root["method"].toString(), "first-fit");
+    for (const char* key : {"proven_optimal", "kerf", "trim"}) EXPECT_FALSE(root.contains(key));
     EXPECT_EQ(root["total"].toDouble(), 1046);
     EXPECT_TRUE(root["unplaced"].toArray().isEmpty());
 
@@ -80,6 +81,28 @@ TEST(CuttingPlanText, JsonCarriesTheWholePlan) {
     EXPECT_EQ(first["bars"].toInt(), 1);
     EXPECT_EQ(first["cost"].toInt(), 250);
     EXPECT_EQ(materials[1].toObject()["cost"].toInt(), 796);
+}
+
+TEST(CuttingPlanText, TheFewestBarsPlanSaysSoInTextAndJson) {
+    PlanDrawing d;
+    d.material(0, "A", 1820, 398);
+    for (double length : {910, 728, 728, 546, 364, 364}) d.piece(0, length);
+    const CuttingPlan plan = d.plan({.fewestBars = true, .kerf = 0, .trim = 0.5});
+
+    const QStringList lines = CuttingPlanText(plan).split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    // Half a millimetre of trim spoils the two exactly filled bars: three are the least.
+    EXPECT_EQ(lines[lines.size() - 3], "本数最少: 通常の取り方と同じ本数　最適（証明済み）");
+    EXPECT_EQ(lines[lines.size() - 2], "刃厚 0mm・端落とし 0.5mm を見込んでいます");
+
+    const QJsonObject root = QJsonDocument::fromJson(CuttingPlanJson(plan, "棚")).object();
+    EXPECT_EQ(root["method"].toString(), "optimal");
+    EXPECT_TRUE(root["proven_optimal"].toBool());
+    EXPECT_EQ(root["kerf"].toDouble(), 0);
+    EXPECT_EQ(root["trim"].toDouble(), 0.5);
+    const QJsonObject material = root["materials"].toArray()[0].toObject();
+    EXPECT_EQ(material["bars"].toInt(), 3);
+    EXPECT_EQ(material["lower_bound"].toInt(), 3);
 }
 
 // A damaged drawing can hold any number: every piece still lands on exactly one bar, the sheet

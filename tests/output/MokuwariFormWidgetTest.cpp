@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "output/CuttingPlanCommand.h"
 #include "output/MokuwariForm.h"
 #include "output/PlanDrawing.h"
+#include "output/PlanSettings.h"
 #include "output/PrinterDialog.h"
 #include "output/PrinterSetup.h"
 #include "support/PdfTools.h"
@@ -61,7 +65,7 @@ QColor PixelAt(const QImage& image, double xUnits, double yTwips) {
 }
 
 TEST_F(SheetWindow, ShowsOneStripPerBarWithTheMaterialLabelsOnItsFirstBar) {
-    MokuwariForm form(*d.doc, colours, prompter, printers, nullptr,
+    MokuwariForm form(*d.doc, colours, prompter, printers, {}, nullptr,
                       QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -151,6 +155,77 @@ TEST_F(SheetWindow, TellsWhenThePdfCannotBeWritten) {
     EXPECT_TRUE(prompter.messages[0].startsWith("PDFファイルを書き込めませんでした"));
 }
 
+// 910, 728, 728, 546, 364, 364 of a 1820 stock: first fit needs three bars, two are enough.
+struct WastefulDesign : SheetWindow {
+    PlanDrawing wasteful;
+
+    void SetUp() override {
+        SheetWindow::SetUp();
+        wasteful.material(0, "2×4", 1820, 398, 89, 38);
+        for (double length : {364, 728, 910, 364, 546, 728}) wasteful.piece(0, length);
+        wasteful.doc->FileName = "棚.dtf";
+        SortAndNumberParts(*wasteful.doc);
+    }
+    static void type(QLineEdit* box, const QString& text) {
+        box->selectAll();
+        box->insert(text);  // as an input method hands it over, full-width digits too
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST_F(WastefulDesign, TheFewestBarsBoxShowsAndPrintsTheSmallerPlan) {
+    MokuwariForm form(*wasteful.doc, colours, prompter, printers);
+    form.show();
+    auto* fewest = form.findChild<QCheckBox*>("FewestBars");
+    ASSERT_NE(fewest, nullptr);
+    EXPECT_EQ(fewest->text(), "本数を最少にする");
+    EXPECT_FALSE(fewest->isChecked());
+    EXPECT_EQ(form.sheet().rows.size(), 3u);
+    EXPECT_TRUE(form.sheet().planNotes.isEmpty());
+
+    QTest::mouseClick(fewest, Qt::LeftButton);
+    EXPECT_TRUE(form.options().fewestBars);
+    EXPECT_EQ(form.sheet().rows.size(), 2u);
+    EXPECT_EQ(form.plan().TotalCost, 2 * 398);
+    EXPECT_EQ(form.sheet().totalLine, ScreenTotalLine(796));
+    EXPECT_EQ(form.sheet().planNotes,
+              QStringList{"本数最少: 通常の取り方より1本・398円少ない　最適（証明済み）"});
+
+    const QString path = folder.filePath("plan.pdf");
+    prompter.saveNames.push_back(path);
+    answerPrinterDialog(PdfFileEntry, "Command1");
+    form.print();
+    const QString text = test::PdfText(path);
+    EXPECT_TRUE(text.contains("７９６")) << text.toStdString();
+    EXPECT_FALSE(text.contains("１，１９４"));  // first fit's three bars
+    EXPECT_TRUE(text.contains("最適（証明済み）"));
+}
+
+TEST_F(WastefulDesign, TakesAKerfOnlyWhenItIsANumberInRange) {
+    MokuwariForm form(*wasteful.doc, colours, prompter, printers, {.fewestBars = true});
+    form.show();
+    auto* kerf = form.findChild<QLineEdit*>("Kerf");
+    ASSERT_NE(kerf, nullptr);
+    EXPECT_EQ(kerf->text(), "0");
+    EXPECT_EQ(form.findChild<QLineEdit*>("Trim")->text(), "0");
+    const QColor normal = kerf->palette().color(QPalette::Text);
+
+    for (const char* refused : {"abc", "-1", "25"}) {
+        type(kerf, refused);
+        EXPECT_EQ(form.options().kerf, 0) << refused;
+        EXPECT_NE(kerf->palette().color(QPalette::Text), normal) << refused;
+        EXPECT_EQ(form.plan().Bars.size(), 2u);
+    }
+    // Seven millimetres a cut spoil the two full bars.
+    type(kerf, "７");
+    EXPECT_EQ(kerf->text(), "7");
+    EXPECT_EQ(kerf->palette().color(QPalette::Text), normal);
+    EXPECT_EQ(form.options().kerf, 7);
+    ASSERT_EQ(form.plan().Bars.size(), 3u);
+    const PlacedCut& second = form.plan().Bars[0].Cuts[1];
+    EXPECT_EQ(second.Offset, form.plan().Bars[0].Cuts[0].Length + 7);
+}
+
 TEST(PrinterDialog, ListsThePrintersThenThePdfEntryAndKeepsTheCancelFlag) {
     PrinterSetup printers;
     printers.setCurrent(PdfFileEntry);
@@ -178,18 +253,21 @@ TEST(PrinterDialog, ListsThePrintersThenThePdfEntryAndKeepsTheCancelFlag) {
 
 TEST(RunCuttingPlanCommand, RefusesAnEmptyDrawing) {
     PlanDrawing d;
+    QTemporaryDir folder;
     ScriptedPrompter prompter;
     prompter.answers.push_back(Prompter::Answer::Ok);
     PrinterSetup printers;
     int refreshes = 0;
     const CuttingPlanRefresh refresh{[&] { ++refreshes; }, [&] { ++refreshes; }};
-    EXPECT_FALSE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, nullptr, refresh));
+    EXPECT_FALSE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, folder.path(),
+                                       nullptr, refresh));
     EXPECT_EQ(prompter.messages, QStringList{"印刷するものがありません。"});
     EXPECT_EQ(refreshes, 0);
 }
 
 TEST(RunCuttingPlanCommand, NumbersThePartsShowsTheSheetThenRefreshes) {
     PlanDrawing d;
+    QTemporaryDir folder;
     d.material(0, "A", 1820).material(1, "B", 1820);
     d.piece(0, 600);
     d.piece(1, 900);
@@ -209,10 +287,45 @@ TEST(RunCuttingPlanCommand, NumbersThePartsShowsTheSheetThenRefreshes) {
         barsShown = int(form->sheet().rows.size());
         form->close();
     });
-    EXPECT_TRUE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, nullptr, refresh));
+    EXPECT_TRUE(RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, folder.path(),
+                                      nullptr, refresh));
     EXPECT_EQ(steps, (QStringList{"reordered", "shown", "closed"}));
     EXPECT_EQ(barsShown, 2);
     EXPECT_EQ(d.doc->PartsCount, 2);
+}
+
+// The choices made in one opening are there in the next, and in plan.sys meanwhile.
+TEST(RunCuttingPlanCommand, RemembersThePlanChoices) {
+    PlanDrawing d;
+    d.material(0, "A", 1820);
+    d.piece(0, 600);
+    QTemporaryDir folder;
+    ScriptedPrompter prompter;
+    PrinterSetup printers;
+    const auto run = [&](const std::function<void(MokuwariForm&)>& inWindow) {
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<MokuwariForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            inWindow(*form);
+            form->close();
+        });
+        RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, folder.path(), nullptr);
+    };
+    run([](MokuwariForm& form) {
+        EXPECT_EQ(form.options(), PlanOptions{});
+        QTest::mouseClick(form.findChild<QCheckBox*>("FewestBars"), Qt::LeftButton);
+        auto* trim = form.findChild<QLineEdit*>("Trim");
+        trim->setText("15");
+        emit trim->editingFinished();
+    });
+    const PlanOptions chosen{.fewestBars = true, .kerf = 0, .trim = 15};
+    EXPECT_EQ(ReadPlanOptions(folder.path()), chosen);
+    run([&](MokuwariForm& form) {
+        EXPECT_EQ(form.options(), chosen);
+        EXPECT_TRUE(form.findChild<QCheckBox*>("FewestBars")->isChecked());
+        EXPECT_EQ(form.findChild<QLineEdit*>("Trim")->text(), "15");
+        EXPECT_EQ(form.plan().Bars[0].Cuts[0].Offset, 15);
+    });
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ struct PlanDrawing {
     void pieces(int materialIndex, double length, int count) {
         for (int i = 0; i < count; ++i) piece(materialIndex, length);
     }
-    CuttingPlan plan() {
+    CuttingPlan plan(const PlanOptions& options = {}) {
         SortAndNumberParts(*doc);
-        return BuildCuttingPlan(*doc);
+        return BuildCuttingPlan(*doc, options);
     }
 };
 
