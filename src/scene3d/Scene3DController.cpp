@@ -148,6 +148,8 @@ void Scene3DController::runOverlapCheck() {
 
 void Scene3DController::runColourCodedAction() {
     const bool on = options_ && options_->colourCodedBox()->isChecked();
+    // Known before the views redraw, whose outlines follow the same box.
+    state_.ColourCoded = on;
     if (!on) emit viewsNeedRedraw();
     if (SetColourCoded(ctx_, on, numberParts)) emit partsNumbered();
 }

@@ -171,6 +171,32 @@ TEST_F(ThreePanels, OverlapButtonReportsTwinsAndTheirAbsence) {
     EXPECT_EQ(doc().Pieces[4].OverlapMark, 1);
 }
 
+// "色分表示" colours the outlines of the orthographic views by part as well as the 3D picture,
+// and switching it off gives them back their white.
+TEST_F(ThreePanels, ColourCodedDisplayColoursTheViewOutlines) {
+    session.Colors[1].ColorBack = 0x0020C040;  // &H00BBGGRR: a green no other drawing uses
+    const QRgb partOne = qRgb(0x40, 0xC0, 0x20);
+    auto pixelsOf = [this](QRgb colour) {
+        const QImage front = get("Picture6")->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < front.height(); ++y)
+            for (int x = 0; x < front.width(); ++x)
+                if ((front.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++count;
+        return count;
+    };
+    const int whiteBefore = pixelsOf(qRgb(255, 255, 255));
+    ASSERT_GT(whiteBefore, 0);
+    EXPECT_EQ(pixelsOf(partOne), 0);
+
+    get<QAbstractButton>("Check3")->click();
+    EXPECT_GT(pixelsOf(partOne), 0);
+    EXPECT_LT(pixelsOf(qRgb(255, 255, 255)), whiteBefore);
+
+    get<QAbstractButton>("Check3")->click();
+    EXPECT_EQ(pixelsOf(partOne), 0);
+    EXPECT_EQ(pixelsOf(qRgb(255, 255, 255)), whiteBefore);
+}
+
 TEST_F(ThreePanels, ThePictureFollowsTheEnlargedAndRestored3DArea) {
     const QSize standard = area()->size();
     const int standardPixels = CountShade(picture(), Shade::Wood);
