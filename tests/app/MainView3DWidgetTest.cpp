@@ -189,6 +189,7 @@ TEST_F(ThreePanels, ColourCodedDisplayColoursTheViewOutlines) {
     EXPECT_EQ(pixelsOf(partOne), 0);
 
     get<QAbstractButton>("Check3")->click();
+    EXPECT_EQ(CountShade(picture(), Shade::Red), 0);  // the current piece too shows its part
     EXPECT_GT(pixelsOf(partOne), 0);
     EXPECT_LT(pixelsOf(qRgb(255, 255, 255)), whiteBefore);
 
