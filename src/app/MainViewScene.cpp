@@ -32,16 +32,15 @@ void MainView::connectScene() {
             [this] { apply({.Views = ViewsRedraw::Full}); });
     // The parts were re-sorted: the 3D view already shows their colours, so only the list and
     // the views follow.
-    connect(&scene, &Scene3DController::partsNumbered, this, [this, &scene] {
-        views_.ColourCoded = scene.state().ColourCoded;
+    connect(&scene, &Scene3DController::colourCodedSet, this,
+            [this](bool on) { views_.ColourCoded = on; });
+    connect(&scene, &Scene3DController::partsNumbered, this, [this] {
         apply({.Views = ViewsRedraw::Full,
                .List = PieceListChange::Rebuild,
                .ListBeforeViews = true});
     });
-    connect(&scene, &Scene3DController::viewsNeedRedraw, this, [this, &scene] {
-        views_.ColourCoded = scene.state().ColourCoded;
-        apply({.Views = ViewsRedraw::Full});
-    });
+    connect(&scene, &Scene3DController::viewsNeedRedraw, this,
+            [this] { apply({.Views = ViewsRedraw::Full}); });
     // The new colours show at the next redraw; nothing is rebuilt here.
     connect(&scene, &Scene3DController::colourSettingsRequested, this,
             [this] { RunColorTableDialog(this, session_.Colors, session_.AppFolder, prompter_); });

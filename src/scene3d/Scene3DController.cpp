@@ -148,8 +148,9 @@ void Scene3DController::runOverlapCheck() {
 
 void Scene3DController::runColourCodedAction() {
     const bool on = options_ && options_->colourCodedBox()->isChecked();
-    // Known before the views redraw, whose outlines follow the same box.
+    // The views' outlines follow the same box, even when there is nothing to number yet.
     state_.ColourCoded = on;
+    emit colourCodedSet(on);
     if (!on) emit viewsNeedRedraw();
     if (SetColourCoded(ctx_, on, numberParts)) emit partsNumbered();
 }

@@ -59,6 +59,8 @@ signals:
     void pieceChosen(int piece);
     // A Shift-click changed the selection: the views are redrawn.
     void selectionChanged();
+    // "色分表示" was set on or off (before anything is numbered or redrawn).
+    void colourCodedSet(bool on);
     // "色分表示" renumbered the parts: the piece list is rebuilt and the views redrawn.
     void partsNumbered();
     // "色分表示" went off: the views are redrawn (before the scene is).

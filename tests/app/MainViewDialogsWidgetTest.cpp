@@ -174,3 +174,24 @@ TEST_F(DialogButtonsTest, PartOnesNewColourShowsInTheColourCodedView) {
 }
 
 }  // namespace
+
+namespace {
+
+// "色分表示" switched on while the drawing is empty numbers nothing, yet the outlines of the
+// pieces added afterwards still follow the box: unnumbered pieces take row 0 of the table.
+TEST_F(DialogButtonsTest, OutlinesFollowTheColourCodedBoxSwitchedOnBeforeAnyPiece) {
+    session.Colors[0].ColorBack = 0x0020C040;  // &H00BBGGRR: a green no other drawing uses
+    prompter.answers = {Prompter::Answer::Ok};
+    get<QCheckBox>("Check3")->click();
+    ASSERT_EQ(prompter.messages, QStringList{"表示するものがありません。"});
+
+    addPiece("900", 1);
+    addPiece("600", 0);  // piece 1 is now drawn as an outline
+    const QImage front = get("Picture6")->grab().toImage();
+    int green = 0;
+    for (int y = 0; y < front.height(); ++y)
+        for (int x = 0; x < front.width(); ++x) green += (front.pixel(x, y) & 0xFFFFFF) == 0x40C020;
+    EXPECT_GT(green, 0);
+}
+
+}  // namespace
