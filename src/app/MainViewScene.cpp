@@ -30,10 +30,11 @@ void MainView::connectScene() {
     connect(&scene, &Scene3DController::pieceChosen, this, &MainView::pieceChosenIn3D);
     connect(&scene, &Scene3DController::selectionChanged, this,
             [this] { apply({.Views = ViewsRedraw::Full}); });
-    // The parts were re-sorted: the 3D view already shows their colours, so only the list and
-    // the views follow.
+    // The outlines of the views follow "色分表示" as the 3D view does.
     connect(&scene, &Scene3DController::colourCodedSet, this,
             [this](bool on) { views_.ColourCoded = on; });
+    // The parts were re-sorted: the 3D view already shows their colours, so only the list and
+    // the views follow.
     connect(&scene, &Scene3DController::partsNumbered, this, [this] {
         apply({.Views = ViewsRedraw::Full,
                .List = PieceListChange::Rebuild,
