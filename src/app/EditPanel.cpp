@@ -86,6 +86,14 @@ void EditPanel::followCurrentMaterial(int index) {
         currentMaterial_->setCurrentIndex(index);
 }
 
+void EditPanel::showCurrentMaterial(int index, const ZairyoRecord& material) {
+    for (QComboBox* box : {currentMaterial_, material_}) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+    }
+    showMaterialSizes(material);
+}
+
 void EditPanel::showMaterialSizes(const ZairyoRecord& material) {
     thickness_->setText(PlainNumber(material.Thickness));
     width_->setText(PlainNumber(material.Width));

@@ -31,6 +31,9 @@ public:
     // piece; it runs also when the box shows `index` already.
     void followCurrentMaterial(int index);
     void showMaterialSizes(const ZairyoRecord& material);
+    // Shows `index` in both material boxes and the sizes of `material` without running a
+    // handler: the current piece changed without anyone choosing a material (a step back).
+    void showCurrentMaterial(int index, const ZairyoRecord& material);
 
     QString lengthText() const;
     void setLengthText(const QString& text);

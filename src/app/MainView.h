@@ -84,6 +84,7 @@ private:
     void openAddPanel();
     void addWithCalculator();
     void confirmAddPiece();
+    void stepBack();
     void applyMaterialChoice();
     void syncCurrentMaterial();
     void applyLengthText();

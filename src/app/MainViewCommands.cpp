@@ -41,6 +41,16 @@ void MainView::confirmAddPiece() {
     edit_->followCurrentMaterial(material);
 }
 
+// A step back may make another piece current: the editing frame shows that piece's material
+// without giving it to the pieces the step back left selected.
+void MainView::stepBack() {
+    apply(StepBackOneStep(*doc_));
+    const WoodPiece* current = PieceAt(*doc_, doc_->CurrentPiece);
+    if (!current || current->MaterialIndex < 0 || current->MaterialIndex >= doc_->CatalogueCount)
+        return;
+    edit_->showCurrentMaterial(current->MaterialIndex, MaterialOf(*doc_, *current));
+}
+
 void MainView::showMaterialSizes(int materialIndex) {
     if (materialIndex < 0 || materialIndex >= CatalogueSlots) return;
     edit_->showMaterialSizes(doc_->Catalogue[static_cast<size_t>(materialIndex)]);
