@@ -32,7 +32,8 @@ public:
     void followCurrentMaterial(int index);
     void showMaterialSizes(const ZairyoRecord& material);
     // Shows `index` in both material boxes and the sizes of `material` without running a
-    // handler: the current piece changed without anyone choosing a material (a step back).
+    // handler: the current piece changed without anyone choosing a material (a step back, a
+    // deletion).
     void showCurrentMaterial(int index, const ZairyoRecord& material);
 
     QString lengthText() const;

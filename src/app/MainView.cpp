@@ -138,9 +138,15 @@ void MainView::connectPanels() {
 
     toolbar_->onClick(ToolbarButton::Add, this, &MainView::openAddPanel);
     toolbar_->onClick(ToolbarButton::Copy, this, [this] { applyOrTell(CopyPieceInPlace(*doc_)); });
-    toolbar_->onClick(ToolbarButton::Delete, this, [this] { apply(DeleteSelectedPieces(*doc_)); });
+    toolbar_->onClick(ToolbarButton::Delete, this, [this] {
+        apply(DeleteSelectedPieces(*doc_));
+        showCurrentPieceMaterial();
+    });
     toolbar_->onClick(ToolbarButton::Rotate, this, [this] { apply(RotatePiece(*doc_)); });
-    toolbar_->onClick(ToolbarButton::Undo, this, &MainView::stepBack);
+    toolbar_->onClick(ToolbarButton::Undo, this, [this] {
+        apply(StepBackOneStep(*doc_));
+        showCurrentPieceMaterial();
+    });
     toolbar_->onClick(ToolbarButton::SelectAll, this, [this] { apply(SelectAllPieces(*doc_)); });
     toolbar_->onClick(ToolbarButton::RepeatCopy, this, [this] { runShiftDialog(true); });
     toolbar_->onClick(ToolbarButton::BulkMove, this, [this] { runShiftDialog(false); });

@@ -84,7 +84,7 @@ private:
     void openAddPanel();
     void addWithCalculator();
     void confirmAddPiece();
-    void stepBack();
+    void showCurrentPieceMaterial();
     void applyMaterialChoice();
     void syncCurrentMaterial();
     void applyLengthText();

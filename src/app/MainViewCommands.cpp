@@ -41,10 +41,9 @@ void MainView::confirmAddPiece() {
     edit_->followCurrentMaterial(material);
 }
 
-// A step back may make another piece current: the editing frame shows that piece's material
-// without giving it to the pieces the step back left selected.
-void MainView::stepBack() {
-    apply(StepBackOneStep(*doc_));
+// A step back or a deletion may make another piece current: the editing frame shows that
+// piece's material without giving it to the pieces that stay selected.
+void MainView::showCurrentPieceMaterial() {
     const WoodPiece* current = PieceAt(*doc_, doc_->CurrentPiece);
     if (!current || current->MaterialIndex < 0 || current->MaterialIndex >= doc_->CatalogueCount)
         return;

@@ -197,23 +197,28 @@ TEST_F(EditingWidgetTest, RotateTurnsTheCurrentPieceAndUndoTurnsItBack) {
     EXPECT_EQ(doc().Pieces[1].Orientation, 1);
 }
 
-// Stepping back to an earlier current piece shows that piece's material and sizes, and gives
-// the material to no piece.
-TEST_F(EditingWidgetTest, UndoShowsTheMaterialOfThePieceItMakesCurrent) {
-    add(1, "900");
-    add(2, "600");
-    selectOnly({1, 2});
-    click("Command2(4)");  // the 2×6 goes; the 2×4 is current again
-    ASSERT_EQ(doc().PieceCount, 1);
-    EXPECT_EQ(doc().Pieces[1].MaterialIndex, 1);
-    EXPECT_EQ(get<QComboBox>("Combo1")->currentIndex(), 1);
-    EXPECT_EQ(get<QComboBox>("Combo2")->currentIndex(), 1);
-    EXPECT_EQ(get<QLabel>("Label9")->text(), "39");
-    EXPECT_EQ(get<QLabel>("Label10")->text(), "89");
+// Stepping back, or deleting the current piece, makes another piece current: the editing frame
+// shows that piece's material and sizes and gives the material to no piece.
+TEST_F(EditingWidgetTest, UndoAndDeleteShowTheMaterialOfThePieceTheyMakeCurrent) {
+    for (const char* command : {"Command2(4)", "Command2(2)"}) {
+        SCOPED_TRACE(command);
+        open();
+        add(1, "900");
+        add(2, "600");
+        if (QString(command) == "Command2(4)") selectOnly({1, 2});
+        click(command);  // the 2×6 goes; the 2×4 is current
+        ASSERT_EQ(doc().PieceCount, 1);
+        ASSERT_EQ(doc().CurrentPiece, 1);
+        EXPECT_EQ(doc().Pieces[1].MaterialIndex, 1);
+        EXPECT_EQ(get<QComboBox>("Combo1")->currentIndex(), 1);
+        EXPECT_EQ(get<QComboBox>("Combo2")->currentIndex(), 1);
+        EXPECT_EQ(get<QLabel>("Label9")->text(), "39");
+        EXPECT_EQ(get<QLabel>("Label10")->text(), "89");
 
-    // Choosing the material shown before the step back now changes the piece.
-    get<QComboBox>("Combo1")->setCurrentIndex(2);
-    EXPECT_EQ(doc().Pieces[1].MaterialIndex, 2);
+        // Choosing the material shown before now changes the piece.
+        get<QComboBox>("Combo1")->setCurrentIndex(2);
+        EXPECT_EQ(doc().Pieces[1].MaterialIndex, 2);
+    }
 }
 
 TEST_F(EditingWidgetTest, UndoKeepsTwentyStepsAndReturnsToTheEmptyDrawing) {
