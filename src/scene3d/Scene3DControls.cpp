@@ -34,6 +34,7 @@ Scene3DControls::Scene3DControls(QWidget* parent) : QFrame(parent) {
 
     size3d_ = new QScrollBar(Qt::Horizontal, this);
     size3d_->setObjectName(QStringLiteral("size3d"));
+    size3d_->setToolTip(QStringLiteral("３Ｄサイズ変更"));  // the bar's caption, shown on hover
     size3d_->setRange(Size3dMinimum, Size3dMaximum);
     size3d_->setPageStep(Size3dLargeChange);
     size3d_->setValue(Size3dStart);

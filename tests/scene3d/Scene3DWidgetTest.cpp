@@ -135,4 +135,36 @@ TEST_F(Scene3DWindow, OptionsAndTheAreaSizeReachThePicture) {
     EXPECT_EQ(picture().size(), QSize(200, 150));
 }
 
+// What the panels say: the captions of the buttons and boxes and the tips that name the area,
+// the focus point and the size bar.
+TEST_F(Scene3DWindow, ThePanelsShowTheirCaptionsAndTips) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    } expected[] = {
+        {"Command5", "左回転", ""},
+        {"Command6", "右回転", ""},
+        {"Command33", "上回転", ""},
+        {"Command34", "下回転", ""},
+        {"Command7", "回転ﾘｾｯﾄ", ""},
+        {"Anime_Check", "自動回転", ""},
+        {"wireframe", "ﾜｲﾔｰﾌﾚｰﾑ", ""},
+        {"Check1", "透過", ""},
+        {"View_Check", "注視点", "選択している材料を中心に表示します。"},
+        {"Check3", "色分表示", ""},
+        {"Command32", "色分け設定", ""},
+    };
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.name);
+        auto* control = child<QAbstractButton>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.tip));
+    }
+    EXPECT_EQ(options->title(), "立体図の表示オプション");
+    EXPECT_EQ(view->toolTip(), "左クリックで選択");
+    EXPECT_EQ(controls->sizeBar()->toolTip(), "３Ｄサイズ変更");
+}
+
 }  // namespace
