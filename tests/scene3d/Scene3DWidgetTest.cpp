@@ -1,6 +1,6 @@
 // The 3D area with its panels on screen: the turn buttons and the timer turn the model, the turn
 // reset brings the first picture back, clicks in the area choose pieces, and the options and the
-// size of the area reach the picture.
+// size of the area reach the picture; the panels show their captions and tips.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
