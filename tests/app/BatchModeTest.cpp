@@ -241,6 +241,14 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
         {{"--cutting-plan", drawing, "--trim", "501"}, 2, "--trim には 0～500 の数"},
         {{"--cutting-plan", drawing, "--kerf"}, 2, "--kerf には MM を続けて"},
         {{"--list", drawing, "--optimal"}, 2, "--optimal, --kerf, --trim は"},
+        // Without a mode the windows would start; without a display they cannot say what is
+        // wrong, so a stray or unknown option is answered like the others.
+        {{"--colour", drawing}, 2, "不明なオプションです: --colour"},
+        {{"-x", drawing}, 2, "不明なオプションです: -x"},
+        {{"--json", drawing}, 2, "--json は --cutting-plan と使います。"},
+        {{"--kerf", "3", drawing}, 2, "--optimal, --kerf, --trim は"},
+        {{"--sheet", "assembly", drawing}, 2, "--sheet と --page-size は"},
+        {{"--cutting-plan=" + drawing, "--optimal=yes"}, 2, "不明なオプションです: --optimal=yes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -258,6 +266,13 @@ TEST(BatchModeVersion, AnswersWithoutADisplay) {
     const ProgramRun run = Kizamo({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.startsWith("きざも "));
+}
+
+TEST_F(BatchMode, TakesOptionValuesAfterAnEqualsSign) {
+    const ProgramRun run = Kizamo({"--cutting-plan=" + drawing, "--kerf=2.5", "--json"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject plan = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(plan["kerf"].toDouble(), 2.5);
 }
 
 }  // namespace
