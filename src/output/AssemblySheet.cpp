@@ -155,7 +155,7 @@ AssemblySheetLayout LayOutAssemblySheet(const Document& doc, const ColorTable& c
         row.colourCell = {{header.left - ColourCellWidth, y, ColourCellWidth, CellHeight},
                           QString::number(i),
                           colour.ColorBack,
-                          colour.ColorText};
+                          PartTextColour(colour)};
         row.textCell = {{header.left, y, CellWidth, CellHeight},
                         AssemblyRowText(doc, doc.PartsTable[size_t(i)]),
                         RowGrey,

@@ -106,7 +106,7 @@ TEST(LayOutAssemblySheet, PutsElevenPartsInTheFirstColumnAndTwelveInEachOther) {
         EXPECT_EQ(row.colourCell.box.left, p.left - 315);
         EXPECT_EQ(row.colourCell.box.width, 315);
         EXPECT_EQ(row.colourCell.back, colours[size_t(p.part)].ColorBack);
-        EXPECT_EQ(row.colourCell.fore, colours[size_t(p.part)].ColorText);
+        EXPECT_EQ(row.colourCell.fore, PartTextColour(colours[size_t(p.part)]));
         EXPECT_EQ(row.colourCell.text, QString::number(p.part));
         EXPECT_EQ(row.textCell.text, AssemblyRowText(*d.doc, d.doc->PartsTable[size_t(p.part)]));
     }
@@ -214,7 +214,8 @@ TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
                c.points[1] == CanvasPoint{720 + 2 * a + 50, 975 + a};
     }));
 
-    // Every row a line further down, the number in the part's text colour over its colour box.
+    // Every row a line further down, the number in the part's text colour (readable over its
+    // colour box) over that box.
     const double lh = 9 * 20, y0 = a + 1180, c1 = 2 * 12 * 20;
     const std::vector<PrintedRow> rows = PrintedRows(page, *d.doc);
     ASSERT_EQ(rows.size(), 30u);
@@ -222,7 +223,7 @@ TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
         const double y = y0 + double(i + 1) * lh;
         const ColorRow& colour = colours[i + 1];
         EXPECT_EQ(rows[i].number.points[0], (CanvasPoint{625, y}));
-        EXPECT_EQ(rows[i].number.colour, colour.ColorText);
+        EXPECT_EQ(rows[i].number.colour, PartTextColour(colour));
         EXPECT_EQ(rows[i].text.points[0], (CanvasPoint{625 + c1, y}));
         EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(),
                                 [&](const CanvasCall& c) {
@@ -230,6 +231,28 @@ TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
                                            c.points[0] == CanvasPoint{620, y};
                                 }))
             << "colour box of part " << i + 1;
+    }
+}
+
+// The colour table leaves parts 22 to 100 black on black: their numbers must still be readable,
+// in the window and on paper.
+TEST(AssemblySheet, ShowsTheNumbersOfPartsWhoseColoursAreAlike) {
+    const PlanDrawing d = Parts(23);
+    const ColorTable colours = Colours();
+    ASSERT_EQ(colours[22].ColorBack, colours[22].ColorText);
+    for (const AssemblyRow& row : LayOutAssemblySheet(*d.doc, colours).rows)
+        EXPECT_NE(row.colourCell.fore, row.colourCell.back) << row.partNumber;
+
+    RecordingCanvas page(A4Width, A4Height);
+    ASSERT_TRUE(PrintAssemblySheet(*d.doc, colours, Header, SheetPhotos{}, page));
+    for (const char* number : {"２１", "２２", "２３"}) {
+        const auto text = FindText(page, QString::fromUtf8(number));
+        ASSERT_TRUE(text) << number;
+        const auto cell = std::find_if(page.calls.begin(), page.calls.end(), [&](auto& c) {
+            return c.kind == Kind::Rectangle && c.filled && c.points[0].y == text->points[0].y;
+        });
+        ASSERT_NE(cell, page.calls.end()) << number;
+        EXPECT_NE(text->colour, cell->colour) << number;
     }
 }
 
