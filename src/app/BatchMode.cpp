@@ -351,6 +351,15 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, cha
     }
     if (line.drawings.size() != 1)
         return Fail(QStringLiteral("--export-pdf には図面ファイルを一つ続けてください。"), Usage);
+    // A slip of the arguments must not write the PDF over a drawing.
+    const QFileInfo output(line.value("export-pdf"));
+    const QFileInfo drawing(line.drawings.first());
+    if (output.suffix().compare(QStringLiteral("dtf"), Qt::CaseInsensitive) == 0 ||
+        output.absoluteFilePath() == drawing.absoluteFilePath() ||
+        (output.exists() && output.canonicalFilePath() == drawing.canonicalFilePath()))
+        return Fail(QStringLiteral("図面ファイルに PDF を書き込むことはできません: %1")
+                        .arg(QDir::toNativeSeparators(output.filePath())),
+                    Usage);
 
     // Fonts and the PDF writer need the GUI application; the platform is offscreen.
     QGuiApplication app(argc, argv);

@@ -249,6 +249,9 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
         {{"--kerf", "3", drawing}, 2, "--optimal, --kerf, --trim は"},
         {{"--sheet", "assembly", drawing}, 2, "--sheet と --page-size は"},
         {{"--cutting-plan=" + drawing, "--optimal=yes"}, 2, "不明なオプションです: --optimal=yes"},
+        // Arguments in the wrong order must not put a PDF in place of a drawing.
+        {{"--export-pdf", drawing, "--sheet", "cutting-plan", drawing}, 2, "図面ファイルに PDF"},
+        {{"--export-pdf", empty, "--sheet", "assembly", drawing}, 2, "図面ファイルに PDF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -257,9 +260,13 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
-    // No failure touched the file that was there.
+    // No failure touched the file that was there, nor the drawings.
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
+    for (const QString& path : {drawing, empty}) {
+        Document doc;
+        EXPECT_TRUE(ReadDrawingFile(path, doc).ok) << path.toStdString();
+    }
 }
 
 TEST(BatchModeVersion, AnswersWithoutADisplay) {
