@@ -75,6 +75,28 @@ TEST(AssemblyRowText, PadsCutsAndAlignsTheFields) {
     EXPECT_EQ(PartNumberText(7), "  7");
 }
 
+// A length longer than its field widens the field of every row: the names, lengths and counts
+// stay in their columns in the window and on paper, where each row is right-aligned as a whole.
+TEST(AssemblySheet, KeepsTheColumnsWhenALengthIsLongerThanItsField) {
+    PlanDrawing d;
+    d.material(0, "2×4", 1820);
+    for (double length : {12345.0, 1387.5, 1275.0, 80.0}) d.piece(0, length);
+    SortAndNumberParts(*d.doc);
+    const AssemblySheetLayout layout = LayOutAssemblySheet(*d.doc, Colours());
+    ASSERT_EQ(layout.rows.size(), 4u);
+    EXPECT_EQ(layout.rows[0].textCell.text, "2×4        12345mm    1本 ");
+    EXPECT_EQ(layout.rows[3].textCell.text, "2×4           80mm    1本 ");
+    RecordingCanvas page(A4Width, A4Height);
+    ASSERT_TRUE(PrintAssemblySheet(*d.doc, Colours(), Header, SheetPhotos{}, page));
+    for (const AssemblyRow& row : layout.rows) {
+        SCOPED_TRACE(row.partNumber);
+        EXPECT_EQ(row.textCell.text.indexOf("mm"), layout.rows[0].textCell.text.indexOf("mm"));
+        const auto printed = FindText(page, WideRightField(row.textCell.text, 52));
+        ASSERT_TRUE(printed);
+        EXPECT_TRUE(printed->text.contains(QStringLiteral("２×４")));  // not cut at the left
+    }
+}
+
 TEST(LayOutAssemblySheet, PutsElevenPartsInTheFirstColumnAndTwelveInEachOther) {
     const PlanDrawing d = Parts(30);
     const ColorTable colours = Colours();
