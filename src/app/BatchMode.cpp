@@ -384,6 +384,17 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, cha
 std::optional<int> RunBatchMode(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // The help is text for the terminal: it needs no window system either.
+    const QStringList helpOptions{"--help", "--help-all", "-h", "-?"};
+    if (std::any_of(arguments.begin(), arguments.end(),
+                    [&](const QString& a) { return helpOptions.contains(a); })) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QCoreApplication app(argc, argv);
+        QCommandLineParser parser;
+        DescribeCommandLine(parser);
+        Print(stdout, parser.helpText());
+        return Done;
+    }
     if (!NeedsBatchAnswer(arguments)) return std::nullopt;
 
     // No display is needed, nor touched: every batch mode runs on the offscreen platform.
@@ -423,11 +434,15 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
     return ExportPdf(line, *options, argc, argv);
 }
 
-void AddBatchOptions(QCommandLineParser& parser) {
+void DescribeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("木工家具の設計"));
+    parser.addHelpOption();
     for (const BatchOption& option : Options)
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
                                             QString::fromUtf8(option.description),
                                             QString::fromLatin1(option.value)));
+    parser.addPositionalArgument(QStringLiteral("drawing"), QStringLiteral("開く図面 (.dtf)"),
+                                 QStringLiteral("[PATH.dtf]"));
 }
 
 }  // namespace kizamo

@@ -273,6 +273,12 @@ TEST(BatchModeVersion, AnswersWithoutADisplay) {
     const ProgramRun run = Kizamo({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.startsWith("きざも "));
+    for (const char* help : {"--help", "-h"}) {
+        const ProgramRun helped = Kizamo({help});
+        EXPECT_EQ(helped.status, 0) << help;
+        for (const char* option : {"--cutting-plan", "--export-pdf", "--app-folder", "PATH.dtf"})
+            EXPECT_TRUE(helped.out.contains(option)) << help << ' ' << option;
+    }
 }
 
 TEST_F(BatchMode, TakesOptionValuesAfterAnEqualsSign) {
