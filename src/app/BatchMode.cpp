@@ -183,19 +183,24 @@ CommandLine Parse(const QStringList& arguments) {
     CommandLine line;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (!argument.startsWith(QStringLiteral("--"))) {
+        if (argument.size() < 2 || !argument.startsWith(u'-')) {
             line.drawings << argument;
             continue;
         }
-        const QString name = argument.mid(2);
+        // "--name value" or "--name=value".
+        const QString name = argument.startsWith(QStringLiteral("--"))
+                                 ? argument.mid(2).section(u'=', 0, 0)
+                                 : QString();
         const auto option = std::find_if(std::begin(Options), std::end(Options),
                                          [&](const BatchOption& o) { return name == o.name; });
-        if (option == std::end(Options)) {
+        if (option == std::end(Options) || (!*option->value && argument.contains(u'='))) {
             line.error = QStringLiteral("不明なオプションです: %1").arg(argument);
             return line;
         }
         QString value;
-        if (*option->value) {
+        if (argument.contains(u'=')) {
+            value = argument.section(u'=', 1);
+        } else if (*option->value) {
             if (i + 1 >= arguments.size()) {
                 line.error =
                     QStringLiteral("%1 には %2 を続けてください。").arg(argument, option->value);
@@ -206,6 +211,21 @@ CommandLine Parse(const QStringList& arguments) {
         line.values.insert(name, value);
     }
     return line;
+}
+
+const char* const Modes[] = {"version", "list", "cutting-plan", "export-pdf"};
+
+// Without a mode the windows start, and they know only --app-folder and --help besides the
+// drawing; any other option is answered here, because without a display the window system would
+// end the program before the option could be reported.
+bool NeedsBatchAnswer(const QStringList& arguments) {
+    const QStringList windowOptions{"--app-folder", "--help", "--help-all", "-h", "-?"};
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--")) return false;
+        if (!argument.startsWith(u'-')) continue;
+        if (!windowOptions.contains(argument.section(u'=', 0, 0))) return true;
+    }
+    return false;
 }
 
 // --optimal, --kerf and --trim; nothing and a message when a value is no allowance in range.
@@ -331,6 +351,15 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, cha
     }
     if (line.drawings.size() != 1)
         return Fail(QStringLiteral("--export-pdf には図面ファイルを一つ続けてください。"), Usage);
+    // A slip of the arguments must not write the PDF over a drawing.
+    const QFileInfo output(line.value("export-pdf"));
+    const QFileInfo drawing(line.drawings.first());
+    if (output.suffix().compare(QStringLiteral("dtf"), Qt::CaseInsensitive) == 0 ||
+        output.absoluteFilePath() == drawing.absoluteFilePath() ||
+        (output.exists() && output.canonicalFilePath() == drawing.canonicalFilePath()))
+        return Fail(QStringLiteral("図面ファイルに PDF を書き込むことはできません: %1")
+                        .arg(QDir::toNativeSeparators(output.filePath())),
+                    Usage);
 
     // Fonts and the PDF writer need the GUI application; the platform is offscreen.
     QGuiApplication app(argc, argv);
@@ -355,16 +384,26 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, cha
 std::optional<int> RunBatchMode(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const QStringList modes{"--version", "--list", "--cutting-plan", "--export-pdf"};
-    const auto named = [&](const QString& mode) { return arguments.contains(mode); };
-    const int modeCount = int(std::count_if(modes.begin(), modes.end(), named));
-    if (modeCount == 0) return std::nullopt;
+    // The help is text for the terminal: it needs no window system either.
+    const QStringList helpOptions{"--help", "--help-all", "-h", "-?"};
+    if (std::any_of(arguments.begin(), arguments.end(),
+                    [&](const QString& a) { return helpOptions.contains(a); })) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QCoreApplication app(argc, argv);
+        QCommandLineParser parser;
+        DescribeCommandLine(parser);
+        Print(stdout, parser.helpText());
+        return Done;
+    }
+    if (!NeedsBatchAnswer(arguments)) return std::nullopt;
 
     // No display is needed, nor touched: every batch mode runs on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const CommandLine line = Parse(arguments);
     if (!line.error.isEmpty()) return Fail(line.error, Usage);
+    const int modeCount = int(std::count_if(std::begin(Modes), std::end(Modes),
+                                            [&](const char* mode) { return line.has(mode); }));
     if (line.has("version")) {
         Print(stdout, ProductTitle() + u' ' + VersionText() + u'\n');
         return Done;
@@ -388,14 +427,22 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
         return Fail(QStringLiteral("余分な引数があります: %1").arg(line.drawings.join(u' ')),
                     Usage);
     if (line.has("cutting-plan")) return ShowCuttingPlan(line, *options, argc, argv);
+    if (!line.has("export-pdf"))
+        return Fail(
+            QStringLiteral("--list, --cutting-plan, --export-pdf のどれかを指定してください。"),
+            Usage);
     return ExportPdf(line, *options, argc, argv);
 }
 
-void AddBatchOptions(QCommandLineParser& parser) {
+void DescribeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("木工家具の設計"));
+    parser.addHelpOption();
     for (const BatchOption& option : Options)
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
                                             QString::fromUtf8(option.description),
                                             QString::fromLatin1(option.value)));
+    parser.addPositionalArgument(QStringLiteral("drawing"), QStringLiteral("開く図面 (.dtf)"),
+                                 QStringLiteral("[PATH.dtf]"));
 }
 
 }  // namespace kizamo

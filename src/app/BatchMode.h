@@ -1,5 +1,5 @@
 // The program's modes without a window, run from the command line before anything else:
-// --version, --list, --cutting-plan and --export-pdf.
+// --version, --help, --list, --cutting-plan and --export-pdf.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,8 @@ namespace kizamo {
 // the command line names no batch mode and the windows are to start.
 std::optional<int> RunBatchMode(int argc, char** argv);
 
-// Lists the batch options in the program's --help.
-void AddBatchOptions(QCommandLineParser& parser);
+// The program's command line: the options of the windows and of the batch modes, and the drawing
+// to open, as --help lists them.
+void DescribeCommandLine(QCommandLineParser& parser);
 
 }  // namespace kizamo

@@ -41,11 +41,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("木工家具の設計"));
-    parser.addHelpOption();
-    AddBatchOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("drawing"), QStringLiteral("開く図面 (.dtf)"),
-                                 QStringLiteral("[PATH.dtf]"));
+    DescribeCommandLine(parser);
     parser.process(app);
 
     std::optional<QString> explicitFolder;

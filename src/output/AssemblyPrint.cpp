@@ -99,7 +99,7 @@ bool PrintAssemblySheet(const Document& doc, const ColorTable& colours, const Sh
         }
         for (auto p = first; p != end; ++p) {
             const ColorRow& colour = colours[size_t(PartColourRow(p->part))];
-            page.text({625, p->y}, NumberField(p->part), RowFont, colour.ColorText);
+            page.text({625, p->y}, NumberField(p->part), RowFont, PartTextColour(colour));
             page.text({625 + c1, p->y},
                       RowField(AssemblyRowText(doc, doc.PartsTable[size_t(p->part)])), RowFont,
                       CanvasBlack);

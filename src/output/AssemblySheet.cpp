@@ -131,8 +131,14 @@ QString PartNumberText(int partNumber) {
 }
 
 QString AssemblyRowText(const Document& doc, const PartsTableEntry& entry) {
+    // As wide as the longest length of the table needs (600.5, 12345), so that the columns of all
+    // rows line up, on paper too, where each row is right-aligned as a whole.
+    int lengthWidth = 4;
+    for (int i = 1; i <= std::clamp(doc.PartsCount, 0, MaxPieces); ++i)
+        lengthWidth =
+            std::max(lengthWidth, int(PlainNumber(doc.PartsTable[size_t(i)].Sample.Length).size()));
     return LeftField(MaterialOf(doc, entry.Sample).Name, 8) + QStringLiteral("  ") +
-           RightAligned(PlainNumber(entry.Sample.Length), 4) + QStringLiteral("mm ") +
+           RightAligned(PlainNumber(entry.Sample.Length), lengthWidth) + QStringLiteral("mm ") +
            RightAligned(PlainNumber(entry.Quantity), 4) + QStringLiteral("本 ");
 }
 
@@ -155,7 +161,7 @@ AssemblySheetLayout LayOutAssemblySheet(const Document& doc, const ColorTable& c
         row.colourCell = {{header.left - ColourCellWidth, y, ColourCellWidth, CellHeight},
                           QString::number(i),
                           colour.ColorBack,
-                          colour.ColorText};
+                          PartTextColour(colour)};
         row.textCell = {{header.left, y, CellWidth, CellHeight},
                         AssemblyRowText(doc, doc.PartsTable[size_t(i)]),
                         RowGrey,

@@ -26,7 +26,8 @@ QString AssemblyPrintHeaderText();
 QString PartNumberText(int partNumber);
 // One row: the material's name padded or cut to 8 characters, two blanks, the length right-aligned
 // in 4 characters, "mm ", the number of pieces right-aligned in 4 characters and "本 ". A number
-// longer than its field is shown whole rather than losing digits.
+// longer than its field is shown whole rather than losing digits; the length field then widens
+// for every row of the drawing's parts table alike.
 QString AssemblyRowText(const Document& doc, const PartsTableEntry& entry);
 
 // A framed cell of the table.

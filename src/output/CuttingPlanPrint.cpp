@@ -61,10 +61,10 @@ struct PagePrinter {
             const double x1 = onPage(x0 + cut.Length * pratio);
             const QString label = CutLabel(cut.PartNumber, cut.Length);
             box(x0, y, x1, y + hp, colour.ColorBack, true);
-            page.text({x0 + 3, y + 1}, label, pieceFont, colour.ColorText);
+            page.text({x0 + 3, y + 1}, label, pieceFont, PartTextColour(colour));
             if (bar.TooLong)
                 page.text({x0 + 3 + page.textWidth(label + QStringLiteral("  "), pieceFont), y + 1},
-                          TooLongLabel, pieceFont, colour.ColorText);
+                          TooLongLabel, pieceFont, PartTextColour(colour));
             box(x0, y, x1, y + hp, CanvasBlack, false);
             // The offcut, past the cut that frees the piece (the saw's kerf stays blank); the
             // next piece of the bar paints over the part of it that it covers.

@@ -59,13 +59,13 @@ void DrawStrip(Canvas& canvas, const SheetStrip& strip, const ColorTable& colour
         const double x0 = std::min(left + s.x0, right), x1 = std::min(left + s.x1, right);
         canvas.rectangle({x0, top}, {x1, top + h}, colour.ColorBack, true);
         if (s.sawCut) canvas.line({x0, top}, {x0, top + h}, CanvasWhite);
-        canvas.text({x0 + 20, top + 20}, s.text, SmallFont, colour.ColorText);
+        canvas.text({x0 + 20, top + 20}, s.text, SmallFont, PartTextColour(colour));
     }
     if (strip.tooLong && !strip.segments.empty()) {
         const SheetSegment& s = strip.segments.front();
         const ColorRow& colour = colours[PartColourRow(s.partNumber)];
         const double x = left + s.x0 + 20 + canvas.textWidth(s.text + u' ', SmallFont) + 40;
-        canvas.text({x, top + 20}, TooLongLabel, SmallFont, colour.ColorText);
+        canvas.text({x, top + 20}, TooLongLabel, SmallFont, PartTextColour(colour));
         canvas.line({left + strip.stockEnd, top}, {left + strip.stockEnd, top + h}, TooLongRed,
                     LineStyle::Dotted);
         canvas.setLineWidth(2);

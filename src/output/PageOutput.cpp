@@ -57,7 +57,10 @@ void PrintWithPrinterSelection(QWidget* parent, Prompter& prompter, PrinterSetup
                                               QStringLiteral("PDFファイル (*.pdf)"));
     if (!chosen || chosen->isEmpty()) return;
     QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    // Whatever name was typed, the file is a PDF: a name ending otherwise (a drawing's ".dtf", a
+    // photo's ".BMP") gets ".pdf" added, so that the print never replaces such a file.
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
     printers.pdfFolder = QFileInfo(path).absolutePath();
     const PdfWriteResult result = WritePdfFile(path, printers.pdfLayout, draw);
     if (!result.ok) prompter.message(result.message);

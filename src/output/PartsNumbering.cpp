@@ -68,4 +68,12 @@ int PartColourRow(int partNumber) {
     return (partNumber - 1) % rows + 1;
 }
 
+uint32_t PartTextColour(const ColorRow& row) {
+    if (row.ColorText != row.ColorBack) return row.ColorText;
+    const uint32_t red = row.ColorBack & 0xFF, green = (row.ColorBack >> 8) & 0xFF,
+                   blue = (row.ColorBack >> 16) & 0xFF;
+    const bool dark = 299 * red + 587 * green + 114 * blue < 128000;
+    return dark ? 0xFFFFFFu : 0x000000u;
+}
+
 }  // namespace kizamo

@@ -2,7 +2,10 @@
 // colour-coded displays use.
 #pragma once
 
+#include <cstdint>
+
 #include "model/Document.h"
+#include "model/Settings.h"
 
 namespace kizamo {
 
@@ -16,5 +19,10 @@ bool SortAndNumberParts(Document& doc);
 // The colour-table row of a part: the part number itself up to 100, then rows 1, 2, ... again,
 // so that no part of a large design is left without colour.
 int PartColourRow(int partNumber);
+
+// The colour a part's number and label are written in on its own background: the row's text
+// colour, or black or white, whichever shows, when the row gives text and background the same
+// colour (rows 22 to 100 are black on black, and the colour dialog allows it too).
+uint32_t PartTextColour(const ColorRow& row);
 
 }  // namespace kizamo

@@ -241,6 +241,17 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
         {{"--cutting-plan", drawing, "--trim", "501"}, 2, "--trim には 0～500 の数"},
         {{"--cutting-plan", drawing, "--kerf"}, 2, "--kerf には MM を続けて"},
         {{"--list", drawing, "--optimal"}, 2, "--optimal, --kerf, --trim は"},
+        // Without a mode the windows would start; without a display they cannot say what is
+        // wrong, so a stray or unknown option is answered like the others.
+        {{"--colour", drawing}, 2, "不明なオプションです: --colour"},
+        {{"-x", drawing}, 2, "不明なオプションです: -x"},
+        {{"--json", drawing}, 2, "--json は --cutting-plan と使います。"},
+        {{"--kerf", "3", drawing}, 2, "--optimal, --kerf, --trim は"},
+        {{"--sheet", "assembly", drawing}, 2, "--sheet と --page-size は"},
+        {{"--cutting-plan=" + drawing, "--optimal=yes"}, 2, "不明なオプションです: --optimal=yes"},
+        // Arguments in the wrong order must not put a PDF in place of a drawing.
+        {{"--export-pdf", drawing, "--sheet", "cutting-plan", drawing}, 2, "図面ファイルに PDF"},
+        {{"--export-pdf", empty, "--sheet", "assembly", drawing}, 2, "図面ファイルに PDF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -249,15 +260,32 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
-    // No failure touched the file that was there.
+    // No failure touched the file that was there, nor the drawings.
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
+    for (const QString& path : {drawing, empty}) {
+        Document doc;
+        EXPECT_TRUE(ReadDrawingFile(path, doc).ok) << path.toStdString();
+    }
 }
 
 TEST(BatchModeVersion, AnswersWithoutADisplay) {
     const ProgramRun run = Kizamo({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.startsWith("きざも "));
+    for (const char* help : {"--help", "-h"}) {
+        const ProgramRun helped = Kizamo({help});
+        EXPECT_EQ(helped.status, 0) << help;
+        for (const char* option : {"--cutting-plan", "--export-pdf", "--app-folder", "PATH.dtf"})
+            EXPECT_TRUE(helped.out.contains(option)) << help << ' ' << option;
+    }
+}
+
+TEST_F(BatchMode, TakesOptionValuesAfterAnEqualsSign) {
+    const ProgramRun run = Kizamo({"--cutting-plan=" + drawing, "--kerf=2.5", "--json"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject plan = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(plan["kerf"].toDouble(), 2.5);
 }
 
 }  // namespace

@@ -75,6 +75,28 @@ TEST(AssemblyRowText, PadsCutsAndAlignsTheFields) {
     EXPECT_EQ(PartNumberText(7), "  7");
 }
 
+// A length longer than its field widens the field of every row: the names, lengths and counts
+// stay in their columns in the window and on paper, where each row is right-aligned as a whole.
+TEST(AssemblySheet, KeepsTheColumnsWhenALengthIsLongerThanItsField) {
+    PlanDrawing d;
+    d.material(0, "2×4", 1820);
+    for (double length : {12345.0, 1387.5, 1275.0, 80.0}) d.piece(0, length);
+    SortAndNumberParts(*d.doc);
+    const AssemblySheetLayout layout = LayOutAssemblySheet(*d.doc, Colours());
+    ASSERT_EQ(layout.rows.size(), 4u);
+    EXPECT_EQ(layout.rows[0].textCell.text, "2×4        12345mm    1本 ");
+    EXPECT_EQ(layout.rows[3].textCell.text, "2×4           80mm    1本 ");
+    RecordingCanvas page(A4Width, A4Height);
+    ASSERT_TRUE(PrintAssemblySheet(*d.doc, Colours(), Header, SheetPhotos{}, page));
+    for (const AssemblyRow& row : layout.rows) {
+        SCOPED_TRACE(row.partNumber);
+        EXPECT_EQ(row.textCell.text.indexOf("mm"), layout.rows[0].textCell.text.indexOf("mm"));
+        const auto printed = FindText(page, WideRightField(row.textCell.text, 52));
+        ASSERT_TRUE(printed);
+        EXPECT_TRUE(printed->text.contains(QStringLiteral("２×４")));  // not cut at the left
+    }
+}
+
 TEST(LayOutAssemblySheet, PutsElevenPartsInTheFirstColumnAndTwelveInEachOther) {
     const PlanDrawing d = Parts(30);
     const ColorTable colours = Colours();
@@ -106,7 +128,7 @@ TEST(LayOutAssemblySheet, PutsElevenPartsInTheFirstColumnAndTwelveInEachOther) {
         EXPECT_EQ(row.colourCell.box.left, p.left - 315);
         EXPECT_EQ(row.colourCell.box.width, 315);
         EXPECT_EQ(row.colourCell.back, colours[size_t(p.part)].ColorBack);
-        EXPECT_EQ(row.colourCell.fore, colours[size_t(p.part)].ColorText);
+        EXPECT_EQ(row.colourCell.fore, PartTextColour(colours[size_t(p.part)]));
         EXPECT_EQ(row.colourCell.text, QString::number(p.part));
         EXPECT_EQ(row.textCell.text, AssemblyRowText(*d.doc, d.doc->PartsTable[size_t(p.part)]));
     }
@@ -214,7 +236,8 @@ TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
                c.points[1] == CanvasPoint{720 + 2 * a + 50, 975 + a};
     }));
 
-    // Every row a line further down, the number in the part's text colour over its colour box.
+    // Every row a line further down, the number in the part's text colour (readable over its
+    // colour box) over that box.
     const double lh = 9 * 20, y0 = a + 1180, c1 = 2 * 12 * 20;
     const std::vector<PrintedRow> rows = PrintedRows(page, *d.doc);
     ASSERT_EQ(rows.size(), 30u);
@@ -222,7 +245,7 @@ TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
         const double y = y0 + double(i + 1) * lh;
         const ColorRow& colour = colours[i + 1];
         EXPECT_EQ(rows[i].number.points[0], (CanvasPoint{625, y}));
-        EXPECT_EQ(rows[i].number.colour, colour.ColorText);
+        EXPECT_EQ(rows[i].number.colour, PartTextColour(colour));
         EXPECT_EQ(rows[i].text.points[0], (CanvasPoint{625 + c1, y}));
         EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(),
                                 [&](const CanvasCall& c) {
@@ -230,6 +253,28 @@ TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
                                            c.points[0] == CanvasPoint{620, y};
                                 }))
             << "colour box of part " << i + 1;
+    }
+}
+
+// The colour table leaves parts 22 to 100 black on black: their numbers must still be readable,
+// in the window and on paper.
+TEST(AssemblySheet, ShowsTheNumbersOfPartsWhoseColoursAreAlike) {
+    const PlanDrawing d = Parts(23);
+    const ColorTable colours = Colours();
+    ASSERT_EQ(colours[22].ColorBack, colours[22].ColorText);
+    for (const AssemblyRow& row : LayOutAssemblySheet(*d.doc, colours).rows)
+        EXPECT_NE(row.colourCell.fore, row.colourCell.back) << row.partNumber;
+
+    RecordingCanvas page(A4Width, A4Height);
+    ASSERT_TRUE(PrintAssemblySheet(*d.doc, colours, Header, SheetPhotos{}, page));
+    for (const char* number : {"２１", "２２", "２３"}) {
+        const auto text = FindText(page, QString::fromUtf8(number));
+        ASSERT_TRUE(text) << number;
+        const auto cell = std::find_if(page.calls.begin(), page.calls.end(), [&](auto& c) {
+            return c.kind == Kind::Rectangle && c.filled && c.points[0].y == text->points[0].y;
+        });
+        ASSERT_NE(cell, page.calls.end()) << number;
+        EXPECT_NE(text->colour, cell->colour) << number;
     }
 }
 

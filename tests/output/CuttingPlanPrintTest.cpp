@@ -126,6 +126,30 @@ TEST(PrintCuttingPlan, DrawsTheFirstPageToScale) {
     EXPECT_TRUE(FindText(page, PrintTotalLine(200)));
 }
 
+// Parts 22 to 100 are black on black in the colour table; their labels must still show, on the
+// sheet and on paper.
+TEST(CuttingPlanSheets, WriteTheLabelsOfPartsWhoseColoursAreAlikeReadably) {
+    PlanDrawing d;
+    d.material(0, "A", 1000, 100, 89);
+    for (int i = 0; i < 23; ++i) d.piece(0, 500 + i);
+    const CuttingPlan plan = d.plan();
+    ColorTable colours{};
+    SetBuiltInColors(colours);
+    ASSERT_EQ(colours[23].ColorBack, colours[23].ColorText);
+    const ScreenSheetLayout layout = LayOutScreenSheet(plan);
+    RecordingCanvas screen(9960, layout.height);
+    DrawScreenSheet(layout, colours, screen);
+    RecordingCanvas paper(A4Width, A4Height);
+    ASSERT_TRUE(PrintCuttingPlan(plan, Header, colours, paper));
+    for (const RecordingCanvas* canvas : {&screen, &paper}) {
+        const auto label = std::find_if(canvas->calls.begin(), canvas->calls.end(), [](auto& c) {
+            return c.kind == Kind::Text && c.text.contains(QStringLiteral("(23) 500"));
+        });
+        ASSERT_NE(label, canvas->calls.end());
+        EXPECT_EQ(label->colour, CanvasWhite);
+    }
+}
+
 TEST(PrintCuttingPlan, MarksAPieceLongerThanItsStock) {
     PlanDrawing d;
     d.material(0, "A", 1000, 100, 38);

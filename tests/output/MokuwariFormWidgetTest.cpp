@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,32 @@ TEST_F(SheetWindow, CancellingThePrinterDialogOrTheFileNamePrintsNothing) {
     form.print();
     EXPECT_TRUE(prompter.allUsed());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(SheetWindow, NamesThePrintAPdfSoThatNoDrawingIsReplaced) {
+    QFile drawing(folder.filePath("本棚.dtf"));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write("drawing");
+    drawing.close();
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"本棚.dtf", "本棚.dtf.pdf"},
+        {"plan", "plan.pdf"},
+        {"plan.PDF", "plan.PDF"},
+    };
+    MokuwariForm form(*d.doc, colours, prompter, printers);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompter.saveNames.push_back(folder.filePath(QString::fromUtf8(c.typed)));
+        answerPrinterDialog(PdfFileEntry, "Command1");
+        form.print();
+        EXPECT_EQ(test::PdfInfo(folder.filePath(QString::fromUtf8(c.written)), "Pages"), "1");
+    }
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(drawing.readAll(), "drawing");
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 

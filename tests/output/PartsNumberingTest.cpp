@@ -84,4 +84,18 @@ TEST(PartColourRow, RepeatsTheTableAfterHundredParts) {
     for (auto [part, row] : cases) EXPECT_EQ(PartColourRow(part), row) << part;
 }
 
+TEST(PartTextColour, KeepsTheTextColourUnlessItIsTheBackground) {
+    const struct {
+        uint32_t back, text, shown;
+    } cases[] = {
+        {0x0000EF, 0xFFFFFF, 0xFFFFFF},  // row 1: white on red
+        {0x00FFFF, 0x000000, 0x000000},  // row 3: black on yellow
+        {0x000000, 0x000000, 0xFFFFFF},  // rows 22 to 100: black on black
+        {0xFFFFFF, 0xFFFFFF, 0x000000}, {0x00FFFF, 0x00FFFF, 0x000000},  // yellow on yellow
+        {0x800000, 0x800000, 0xFFFFFF},                                  // dark blue on dark blue
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PartTextColour({c.back, c.text}), c.shown) << std::hex << c.back << ' ' << c.text;
+}
+
 }  // namespace
