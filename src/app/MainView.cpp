@@ -2,6 +2,7 @@
 // resize, returning to the menu and closing.
 #include "app/MainView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -334,10 +335,17 @@ void MainView::resizeEvent(QResizeEvent* event) {
 
 void MainView::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        apply(zoomViews(false));
-        guide_->msg_set(1);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        // Coming back from one of the program's own windows (a sheet, a dialog) centres the views
+        // again and rebuilds the 3D view; coming back from another application leaves them as the
+        // user left them, with the 3D view's marks and colours.
+        returnsFromOwnWindow_ = QApplication::activeWindow() != nullptr;
+        return;
     }
+    if (!returnsFromOwnWindow_) return;
+    apply(zoomViews(false));
+    guide_->msg_set(1);
 }
 
 // Escape would end the dialog without its closing steps; the window closes only by its close

@@ -181,6 +181,7 @@ private:
     PhotoPanel* photos_;  // pict_up
     DimensionDrawingView* dimensions_;
     bool dimensionMode_ = false;
+    bool returnsFromOwnWindow_ = true;  // the last window activated before this one was ours
 
     QTimer* Timer2 = nullptr;         // the backup, every six seconds
     bool backupInProgress_ = false;   // a backup message is open; the next tick waits
