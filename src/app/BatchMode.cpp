@@ -128,8 +128,13 @@ bool PrintCuttingPlanSheet(const SheetInput& input, Canvas& page) {
 bool PrintAssemblySheetPages(const SheetInput& input, Canvas& page) {
     SortAndNumberParts(input.doc);
     SheetPhotos photos = ReadSheetPhotos(input.drawingFolder, input.doc.Title());
-    if (!photos.shown) {
+    if (photos.images[0].isNull()) {
         // As the automatic photo on save would have taken it.
+        if (photos.shown)
+            Print(stderr,
+                  QStringLiteral("写真 %1 を読めないため、立体図から描き直します。\n")
+                      .arg(QFileInfo(FindPhotoFile(input.drawingFolder, input.doc.Title(), 0))
+                               .fileName()));
         BatchPrompter prompter;
         const TextureFolder textures(input.appFolder);
         photos.images[0] =

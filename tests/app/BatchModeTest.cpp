@@ -124,18 +124,26 @@ TEST_F(BatchMode, ExportsThePrintedSheetAsPdf) {
 
 TEST_F(BatchMode, ExportsTheAssemblySheetWithThePhotoFilesOrARenderedFirstPhoto) {
     const struct {
-        QStringList photos;  // photo files beside the drawing
+        QStringList photos;      // photo files beside the drawing
+        bool damagedFirstPhoto;  // photo 0's file is there but cannot be read
         int images;
     } cases[] = {
-        {{}, 1},  // photo 0 rendered; photos 1 and 2 print as empty squares
-        {{"本棚Img0.BMP", "本棚img1.bmp", "本棚IMG2.BMP"}, 3},
+        {{}, false, 1},  // photo 0 rendered; photos 1 and 2 print as empty squares
+        {{"本棚Img0.BMP", "本棚img1.bmp", "本棚IMG2.BMP"}, false, 3},
+        {{"本棚Img0.BMP", "本棚img1.bmp"},
+         true,
+         2},  // photo 0 rendered in place of the damaged one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.images);
+        for (const QString& name : QDir(folder.path()).entryList({"*.bmp"}, QDir::Files))
+            QFile::remove(folder.filePath(name));
         for (const QString& name : c.photos)
             ASSERT_TRUE(WriteWholeFile(folder.filePath(name),
                                        EncodeBmp24(RgbaImage(40, 30, MakeRgb(9, 99, 199))))
                             .ok());
+        if (c.damagedFirstPhoto)
+            ASSERT_TRUE(WriteWholeFile(folder.filePath(c.photos[0]), "BM broken").ok());
         const QString pdf = folder.filePath("組み図.pdf");
         // A program folder without textures: the renderer draws its own.
         QTemporaryDir programFolder;
@@ -143,6 +151,8 @@ TEST_F(BatchMode, ExportsTheAssemblySheetWithThePhotoFilesOrARenderedFirstPhoto)
                                        programFolder.path(), drawing});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains("オブジェクトをロードできません")) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("本棚Img0.BMP を読めない"), c.damagedFirstPhoto)
+            << run.err.toStdString();
         // The rendered photo and the textures go into the PDF only.
         EXPECT_EQ(QDir(folder.path()).entryList({"*.bmp"}, QDir::Files).size(), c.photos.size());
         EXPECT_TRUE(QDir(programFolder.path()).isEmpty());
