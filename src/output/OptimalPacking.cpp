@@ -1,4 +1,4 @@
-// The plan with the fewest stock bars: bounds, quick plans, the exact search, then the offcut.
+// The plan with the fewest stock bars: bounds, quick plans, swaps, the exact search, then the offcut.
 #include <algorithm>
 #include <optional>
 
@@ -9,6 +9,8 @@
 #include "output/PackingBounds.h"
 #include "output/PackingHeuristics.h"
 #include "output/PackingInstance.h"
+#include "output/PatternBound.h"
+#include "output/PoolSwapSearch.h"
 #include "output/SizeClasses.h"
 #include "output/WorkBudget.h"
 
@@ -18,7 +20,11 @@ namespace {
 
 constexpr std::int64_t QuickPlanSteps = 4'000'000;
 constexpr std::int64_t GatheringSteps = 2'000'000;
+constexpr std::int64_t PatternBoundSteps = 2'000'000;
+constexpr std::int64_t SwapSearchSteps = 2'000'000;
+constexpr std::int64_t SwapStepsPerPiece = 10'000;
 constexpr double NoClockCap = 3600;
+constexpr std::size_t MaxPlacingOrders = 16;
 
 // The pieces of a request by how they are planned.
 struct PieceKinds {
@@ -51,6 +57,15 @@ bool PlaceOnBar(std::vector<int>& pieces, const PackingRequest& request,
     std::stable_sort(pieces.begin(), pieces.end(), [&](int a, int b) {
         return measure.need(request.lengths[a]) > measure.need(request.lengths[b]);
     });
+    if (measure.fits(request.lengths, pieces)) return true;
+    // A bar filled to the last unit may pass or fail by the last bit of a sum of millimetres
+    // that are not binary fractions (a 3.2 mm kerf), depending on the order of the additions.
+    for (std::size_t turn = 1; turn < std::min<std::size_t>(pieces.size(), MaxPlacingOrders);
+         ++turn) {
+        std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
+        if (measure.fits(request.lengths, pieces)) return true;
+    }
+    std::reverse(pieces.begin(), pieces.end());
     return measure.fits(request.lengths, pieces);
 }
 
@@ -157,14 +172,57 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     // A target above the bound is likely reachable and gets half of what is left, so that the
     // targets below it get their turn; a target shown impossible proves the best plan optimal.
     int proven = 0;
-    const int lowest =
+    int lowest =
         instance->sizes.empty() ? 0 : ReducedLowerBound(instance->sizes, instance->capacity);
-    for (int target = fewest - 1; target >= lowest && !budget.exhausted();) {
-        const std::int64_t given = target > lowest ? budget.left() / 2 : budget.left();
+    // A plan counts once its bars hold their pieces as first fit measures them.
+    const auto usable = [&](const ItemBins& plan) {
+        return AssembleBars(plan, *instance, kinds, request, measure).has_value();
+    };
+    // Each step below gets a portion of the budget and pays back what it used.
+    const auto withPortion = [&budget](std::int64_t steps, auto&& work) {
+        const std::int64_t given = std::min(budget.left(), steps);
         WorkBudget portion = budget.portion(given);
-        SearchResult search = SearchPacking(classes, instance->capacity, target, portion);
+        auto result = work(portion);
         budget.spendPortion(portion, given);
-        if (search.outcome == SearchOutcome::Found) {
+        return result;
+    };
+    // For each target, swapping items between the best plan's bins comes first: it finds most
+    // shorter plans that exist far sooner than the exact search. The pattern bound costs more
+    // than the other bounds, so it is only asked once a shorter plan is not found that way.
+    int patternBound = 0;
+    bool patternAsked = false;
+    for (int target = fewest - 1; target >= lowest && !budget.exhausted();) {
+        const ItemBins& bestPlan =
+            *std::find_if(plans.begin(), plans.end(),
+                          [&](const ItemBins& p) { return static_cast<int>(p.size()) == fewest; });
+        // Its steps grow with the pieces, and it never takes more than a quarter of what is left.
+        const std::int64_t swapSteps =
+            std::min({SwapStepsPerPiece * static_cast<std::int64_t>(instance->sizes.size()),
+                      SwapSearchSteps, budget.left() / 4});
+        std::optional<ItemBins> swapped = withPortion(swapSteps, [&](WorkBudget& portion) {
+            return RepackIntoFewerBins(instance->sizes, instance->capacity, bestPlan, target,
+                                       portion);
+        });
+        if (swapped && usable(*swapped)) {
+            plans.push_back(std::move(*swapped));
+            fewest = target--;
+            continue;
+        }
+        if (!patternAsked) {
+            patternAsked = true;
+            patternBound = withPortion(
+                std::min(PatternBoundSteps, budget.left() / 4), [&](WorkBudget& portion) {
+                    return PatternLowerBound(instance->relaxedSizes, instance->relaxedCapacity,
+                                             lowest, fewest, portion);
+                });
+            lowest = std::max(lowest, std::min(patternBound, fewest));
+            if (target < lowest) break;
+        }
+        SearchResult search = withPortion(
+            target > lowest ? budget.left() / 2 : budget.left(), [&](WorkBudget& portion) {
+                return SearchPacking(classes, instance->capacity, target, portion);
+            });
+        if (search.outcome == SearchOutcome::Found && usable(search.bins)) {
             plans.push_back(std::move(search.bins));
             fewest = target--;
             continue;
@@ -172,17 +230,21 @@ PackingResult PackFewestBars(const PackingRequest& request) {
         if (search.outcome == SearchOutcome::Impossible && instance->exact) proven = target + 1;
         break;
     }
-    const int lowerBound = tooLong + std::max(lowerItems, proven);
+    const int lowerBound = tooLong + std::max({lowerItems, proven, patternBound});
 
     std::vector<ItemBins> best;
+    std::vector<ItemBins> ungathered;
     for (ItemBins& plan : plans) {
         if (static_cast<int>(plan.size()) != fewest) continue;
+        ungathered.push_back(plan);
         GatherOffcuts(plan, *instance, GatheringSteps);
         best.push_back(std::move(plan));
     }
     std::stable_sort(best.begin(), best.end(), [&](const ItemBins& a, const ItemBins& b) {
         return ComparePlans(a, b, *instance) < 0;
     });
+    // Should gathering have filled a bar to where millimetres disagree, the plans as found remain.
+    for (ItemBins& plan : ungathered) best.push_back(std::move(plan));
     for (const ItemBins& plan : best) {
         if (std::optional<std::vector<PackedBar>> bars =
                 AssembleBars(plan, *instance, kinds, request, measure)) {

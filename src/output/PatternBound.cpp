@@ -1,0 +1,194 @@
+// Column generation over bar patterns: a small dense revised simplex on the patterns found so far,
+// and the most valuable load of one bar (at the simplex's item prices) as the next pattern.
+#include "output/PatternBound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "output/BarKnapsack.h"
+#include "output/SizeClasses.h"
+
+namespace kizamo {
+
+namespace {
+
+constexpr double Tolerance = 1e-9;
+// Item prices are scaled to whole numbers by this factor for the certificate.
+constexpr double PriceScale = 1 << 24;
+// Steps one load search may take while pricing, and while certifying the final prices.
+constexpr std::int64_t PricingSteps = 20'000;
+constexpr std::int64_t CertifyingSteps = 200'000;
+
+std::int64_t CeilDiv(__int128 a, std::int64_t b) {
+    return static_cast<std::int64_t>(a <= 0 ? 0 : (a + b - 1) / b);
+}
+
+class PatternRelaxation {
+public:
+    PatternRelaxation(const SizeClasses& classes, std::int64_t capacity, WorkBudget& budget)
+        : sizes_(classes.size),
+          demand_(classes.count),
+          m_(classes.classes()),
+          capacity_(capacity),
+          budget_(budget),
+          inverse_(static_cast<std::size_t>(m_) * m_, 0.0),
+          values_(m_),
+          basisCost_(m_, 1.0),
+          prices_(m_) {
+        // Start from the patterns of one size each, as many as a bar holds.
+        for (int i = 0; i < m_; ++i) {
+            const auto copies = std::min<std::int64_t>(demand_[i], capacity_ / sizes_[i]);
+            at(i, i) = 1.0 / static_cast<double>(copies);
+            values_[i] = demand_[i] / static_cast<double>(copies);
+        }
+    }
+
+    // The best certified bound, stopping as soon as it reaches `enough` or the relaxation shows
+    // it cannot exceed `known`.
+    int solve(int known, int enough) {
+        int best = 0;
+        std::vector<double> column(m_);
+        for (;;) {
+            computePrices();
+            if (!budget_.spend(static_cast<std::int64_t>(m_) * m_ / 8 + 1)) break;
+            // The relaxation's value so far only falls as patterns come; once it is no more than
+            // the bound in hand, nothing better can be shown.
+            double value = 0;
+            for (int k = 0; k < m_; ++k) value += basisCost_[k] * values_[k];
+            if (std::ceil(value - 1e-6) <= known) break;
+
+            int surplus = -1;
+            for (int i = 0; i < m_ && surplus < 0; ++i)
+                if (prices_[i] < -Tolerance) surplus = i;
+            if (surplus >= 0) {
+                std::fill(column.begin(), column.end(), 0.0);
+                column[surplus] = -1;
+                pivot(column, 0.0);
+                continue;
+            }
+            std::int64_t steps = 0;
+            const BestLoad<double> load =
+                MostValuableLoad(sizes_, demand_, prices_, capacity_, PricingSteps, steps);
+            budget_.spend(steps);
+            // Any prices bound the bars from below once scaled by the best load; check it in
+            // whole numbers when the rough figure promises enough.
+            const double rough = dot(prices_) / std::max(load.atMost, Tolerance);
+            // No better pattern found: the relaxation is solved (or the load search gave up).
+            const bool done = load.value <= 1 + Tolerance;
+            if (done || std::ceil(rough - 1e-6) >= enough) {
+                best = std::max(best, certify());
+                if (done || best >= enough) break;
+            }
+            std::fill(column.begin(), column.end(), 0.0);
+            for (const Take& take : load.takes) column[take.sizeClass] = take.copies;
+            if (!pivot(column, 1.0)) break;
+        }
+        return best;
+    }
+
+    // The lower bound the current prices certify.
+    int certify() {
+        std::vector<std::int64_t> whole(m_);
+        __int128 total = 0;
+        for (int i = 0; i < m_; ++i) {
+            whole[i] =
+                static_cast<std::int64_t>(std::floor(std::max(prices_[i], 0.0) * PriceScale));
+            total += static_cast<__int128>(whole[i]) * demand_[i];
+        }
+        std::int64_t steps = 0;
+        const BestLoad<std::int64_t> load =
+            MostValuableLoad(sizes_, demand_, whole, capacity_, CertifyingSteps, steps);
+        budget_.spend(steps);
+        if (load.atMost <= 0) return 0;
+        return static_cast<int>(CeilDiv(total, load.atMost));
+    }
+
+private:
+    double& at(int row, int col) { return inverse_[static_cast<std::size_t>(row) * m_ + col]; }
+
+    void computePrices() {
+        std::fill(prices_.begin(), prices_.end(), 0.0);
+        for (int k = 0; k < m_; ++k) {
+            if (basisCost_[k] == 0) continue;
+            const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
+            for (int j = 0; j < m_; ++j) prices_[j] += basisCost_[k] * row[j];
+        }
+    }
+
+    double dot(const std::vector<double>& prices) const {
+        double sum = 0;
+        for (int i = 0; i < m_; ++i) sum += std::max(prices[i], 0.0) * demand_[i];
+        return sum;
+    }
+
+    // Brings the column into the basis; false when no row can leave (it cannot happen with a
+    // sound basis, but rounding is not trusted).
+    bool pivot(const std::vector<double>& column, double cost) {
+        std::vector<double> u(m_, 0.0);
+        for (int k = 0; k < m_; ++k) {
+            const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
+            double sum = 0;
+            for (int j = 0; j < m_; ++j)
+                if (column[j] != 0) sum += row[j] * column[j];
+            u[k] = sum;
+        }
+        int leaving = -1;
+        double bestRatio = 0;
+        for (int k = 0; k < m_; ++k) {
+            if (u[k] <= 1e-9) continue;
+            const double ratio = std::max(values_[k], 0.0) / u[k];
+            if (leaving < 0 || ratio < bestRatio - 1e-12 ||
+                (ratio <= bestRatio + 1e-12 && u[k] > u[leaving])) {
+                leaving = k;
+                bestRatio = ratio;
+            }
+        }
+        if (leaving < 0) return false;
+        budget_.spend(static_cast<std::int64_t>(m_) * m_ / 4 + 1);
+        const double pivotValue = u[leaving];
+        double* leavingRow = &inverse_[static_cast<std::size_t>(leaving) * m_];
+        for (int j = 0; j < m_; ++j) leavingRow[j] /= pivotValue;
+        values_[leaving] = std::max(values_[leaving], 0.0) / pivotValue;
+        for (int k = 0; k < m_; ++k) {
+            if (k == leaving || u[k] == 0) continue;
+            double* row = &inverse_[static_cast<std::size_t>(k) * m_];
+            const double factor = u[k];
+            for (int j = 0; j < m_; ++j) row[j] -= factor * leavingRow[j];
+            values_[k] -= factor * values_[leaving];
+        }
+        basisCost_[leaving] = cost;
+        return true;
+    }
+
+    const std::vector<std::int64_t>& sizes_;
+    const std::vector<int>& demand_;
+    const int m_;
+    const std::int64_t capacity_;
+    WorkBudget& budget_;
+    std::vector<double> inverse_;  // the basis inverse, row by row
+    std::vector<double> values_;   // how much of each basic column is used
+    std::vector<double> basisCost_;
+    std::vector<double> prices_;
+};
+
+}  // namespace
+
+int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capacity, int known,
+                      int enough, WorkBudget& budget) {
+    std::vector<std::int64_t> fitting;
+    int alone = 0;  // items no bin holds: each needs a bin of its own
+    for (std::int64_t size : sizes) {
+        if (size > capacity)
+            ++alone;
+        else if (size > 0)
+            fitting.push_back(size);
+    }
+    if (fitting.empty() || capacity <= 0) return alone;
+    std::sort(fitting.begin(), fitting.end(), std::greater<>());
+    const SizeClasses classes(fitting);
+    PatternRelaxation relaxation(classes, capacity, budget);
+    return alone + relaxation.solve(known - alone, enough - alone);
+}
+
+}  // namespace kizamo
