@@ -124,6 +124,8 @@ private:
 // Bars of up to this many units times the item groups below are solved by dynamic programming
 // over the room used, which takes no longer when values tie, as branch and bound may.
 constexpr std::int64_t MaxTableCells = 1 << 22;
+// Steps branch and bound gets before the table is built.
+constexpr std::int64_t QuickSearchSteps = 2000;
 
 // Items split into groups of 1, 2, 4, ... copies, so that choosing groups can make any count.
 struct CopyGroup {
@@ -181,13 +183,19 @@ template <typename Value>
 BestLoad<Value> Solve(const std::vector<std::int64_t>& sizes, const std::vector<int>& available,
                       const std::vector<Value>& values, std::int64_t capacity,
                       std::int64_t stepLimit, std::int64_t& stepsTaken) {
+    // Branch and bound is usually done in a few steps; the table is sure but costs its size.
+    const auto search = [&](std::int64_t limit) {
+        LoadSearch<Value> load(sizes, available, values, capacity, limit);
+        BestLoad<Value> result = load.run(capacity);
+        stepsTaken += limit - std::max<std::int64_t>(load.stepsLeft(), 0) + 1;
+        return result;
+    };
+    BestLoad<Value> quick = search(std::min(stepLimit, QuickSearchSteps));
+    if (quick.finished) return quick;
     if (std::optional<BestLoad<Value>> byTable =
             SolveByTable(sizes, available, values, capacity, stepsTaken))
         return *byTable;
-    LoadSearch<Value> search(sizes, available, values, capacity, stepLimit);
-    BestLoad<Value> result = search.run(capacity);
-    stepsTaken += stepLimit - std::max<std::int64_t>(search.stepsLeft(), 0) + 1;
-    return result;
+    return search(stepLimit);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The plan with the fewest stock bars: bounds, quick plans, swaps, the exact search, then the offcut.
+// The plan with the fewest stock bars: bounds, quick plans, swaps, exact search, then the offcut.
 #include <algorithm>
 #include <optional>
 
@@ -20,9 +20,9 @@ namespace {
 
 constexpr std::int64_t QuickPlanSteps = 4'000'000;
 constexpr std::int64_t GatheringSteps = 2'000'000;
-constexpr std::int64_t PatternBoundSteps = 2'000'000;
-constexpr std::int64_t SwapSearchSteps = 2'000'000;
-constexpr std::int64_t SwapStepsPerPiece = 10'000;
+constexpr std::int64_t PatternBoundSteps = 10'000'000;
+constexpr std::int64_t SwapSearchSteps = 8'000'000;
+constexpr std::int64_t SwapStepsPerPiece = 40'000;
 constexpr double NoClockCap = 3600;
 constexpr std::size_t MaxPlacingOrders = 16;
 

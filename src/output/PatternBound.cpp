@@ -14,6 +14,8 @@ namespace kizamo {
 namespace {
 
 constexpr double Tolerance = 1e-9;
+// How far the prices of the next pattern lean towards those of the best bound so far.
+constexpr double Smoothing = 0.8;
 // Item prices are scaled to whole numbers by this factor for the certificate.
 constexpr double PriceScale = 1 << 24;
 // Steps one load search may take while pricing, and while certifying the final prices.
@@ -48,7 +50,9 @@ public:
     // it cannot exceed `known`.
     int solve(int known, int enough) {
         int best = 0;
-        std::vector<double> column(m_);
+        std::vector<double> column(m_), trial(m_), center;
+        double centerBound = 0;
+        bool smoothing = true;
         for (;;) {
             computePrices();
             if (!budget_.spend(static_cast<std::int64_t>(m_) * m_ / 8 + 1)) break;
@@ -67,33 +71,56 @@ public:
                 pivot(column, 0.0);
                 continue;
             }
+            // The simplex's prices swing wildly while patterns are few: the next pattern is
+            // priced between them and the prices that gave the best bound so far.
+            const bool smoothed = smoothing && !center.empty();
+            for (int i = 0; i < m_; ++i)
+                trial[i] =
+                    smoothed ? Smoothing * center[i] + (1 - Smoothing) * prices_[i] : prices_[i];
             std::int64_t steps = 0;
             const BestLoad<double> load =
-                MostValuableLoad(sizes_, demand_, prices_, capacity_, PricingSteps, steps);
+                MostValuableLoad(sizes_, demand_, trial, capacity_, PricingSteps, steps);
             budget_.spend(steps);
             // Any prices bound the bars from below once scaled by the best load; check it in
             // whole numbers when the rough figure promises enough.
-            const double rough = dot(prices_) / std::max(load.atMost, Tolerance);
-            // No better pattern found: the relaxation is solved (or the load search gave up).
-            const bool done = load.value <= 1 + Tolerance;
-            if (done || std::ceil(rough - 1e-6) >= enough) {
-                best = std::max(best, certify());
-                if (done || best >= enough) break;
+            const double rough = dot(trial) / std::max(load.atMost, Tolerance);
+            if (rough > centerBound) {
+                center = trial;
+                centerBound = rough;
             }
+            if (std::ceil(rough - 1e-6) >= enough) {
+                best = std::max(best, certify(trial));
+                if (best >= enough) break;
+            }
+            double worth = 0;  // of the pattern at the simplex's prices
             std::fill(column.begin(), column.end(), 0.0);
-            for (const Take& take : load.takes) column[take.sizeClass] = take.copies;
-            if (!pivot(column, 1.0)) break;
+            for (const Take& take : load.takes) {
+                column[take.sizeClass] = take.copies;
+                worth += take.copies * prices_[take.sizeClass];
+            }
+            if (worth > 1 + Tolerance) {
+                if (!pivot(column, 1.0)) break;
+                smoothing = true;
+                continue;
+            }
+            if (smoothed) {
+                smoothing = false;  // the pattern was priced wrong: price the next one exactly
+                continue;
+            }
+            // No pattern is worth more than a bar: the relaxation is solved (or the load search
+            // gave up).
+            best = std::max(best, certify(prices_));
+            break;
         }
         return best;
     }
 
-    // The lower bound the current prices certify.
-    int certify() {
+    // The lower bound the prices certify.
+    int certify(const std::vector<double>& prices) {
         std::vector<std::int64_t> whole(m_);
         __int128 total = 0;
         for (int i = 0; i < m_; ++i) {
-            whole[i] =
-                static_cast<std::int64_t>(std::floor(std::max(prices_[i], 0.0) * PriceScale));
+            whole[i] = static_cast<std::int64_t>(std::floor(std::max(prices[i], 0.0) * PriceScale));
             total += static_cast<__int128>(whole[i]) * demand_[i];
         }
         std::int64_t steps = 0;
