@@ -14,6 +14,9 @@ namespace kizamo {
 namespace {
 
 constexpr double Tolerance = 1e-9;
+// The simplex keeps a square table over the distinct sizes: past this many (over a megabyte),
+// the bound is not worth its memory.
+constexpr int MaxClasses = 400;
 // How far the prices of the next pattern lean towards those of the best bound so far.
 constexpr double Smoothing = 0.8;
 // Item prices are scaled to whole numbers by this factor for the certificate.
@@ -214,6 +217,7 @@ int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capac
     if (fitting.empty() || capacity <= 0) return alone;
     std::sort(fitting.begin(), fitting.end(), std::greater<>());
     const SizeClasses classes(fitting);
+    if (classes.classes() > MaxClasses) return alone;
     PatternRelaxation relaxation(classes, capacity, budget);
     return alone + relaxation.solve(known - alone, enough - alone);
 }

@@ -18,6 +18,8 @@ constexpr std::size_t MaxPool = 40;
 // Bins kept out of the swaps: the search ends once the pool fits them. Packing the pool into two
 // bins at the end is far easier to reach than an empty pool when the bins must be nearly full.
 constexpr int SpareBins = 2;
+// The table of subset sums that splits the pool between them is kept to 2 MB.
+constexpr std::size_t MaxSumTableWords = 1 << 18;
 
 std::uint64_t SplitMix64(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -86,32 +88,48 @@ private:
         std::int64_t total = 0;
         for (int item : pool_) total += sizes_[item];
         if (total > 2 * capacity_) return false;
-        const std::int64_t low = total - capacity_;
+        std::vector<int> first, second;
+        if (!splitBySums(total, first, second) && !splitByFirstFit(first, second)) return false;
+        for (std::vector<int>* bin : {&first, &second}) {
+            bins_.push_back(std::move(*bin));
+            load_.push_back(sumOf(bins_.back()));
+        }
+        pool_.clear();
+        return true;
+    }
+
+    // The exact split, over a table of the sums subsets of the pool make; false when there is
+    // none or the table would be too large.
+    bool splitBySums(std::int64_t total, std::vector<int>& first, std::vector<int>& second) {
         const std::size_t words = static_cast<std::size_t>(capacity_) / 64 + 1;
-        budget_.spend(static_cast<std::int64_t>(pool_.size() * words) + 1);
-        // reach[k]: the sums some subset of the first k pool items makes, at most the capacity.
-        std::vector<std::vector<std::uint64_t>> reach(pool_.size() + 1,
-                                                      std::vector<std::uint64_t>(words, 0));
-        reach[0][0] = 1;
-        for (std::size_t k = 0; k < pool_.size(); ++k) {
-            reach[k + 1] = reach[k];
+        const std::size_t rows = pool_.size() + 1;
+        if (words * rows > MaxSumTableWords) return false;
+        budget_.spend(static_cast<std::int64_t>(words * rows) + 1);
+        // Row k: the sums, up to the capacity, of subsets of the first k pool items.
+        reach_.assign(words * rows, 0);
+        const auto row = [&](std::size_t k) { return reach_.data() + k * words; };
+        row(0)[0] = 1;
+        for (std::size_t k = 0; k + 1 < rows; ++k) {
+            const std::uint64_t* from = row(k);
+            std::uint64_t* to = row(k + 1);
+            std::copy(from, from + words, to);
             const std::int64_t shift = sizes_[pool_[k]];
             const std::size_t whole = static_cast<std::size_t>(shift / 64);
             const int part = static_cast<int>(shift % 64);
             for (std::size_t w = words; w-- > whole;) {
-                std::uint64_t moved = reach[k][w - whole] << part;
-                if (part > 0 && w > whole) moved |= reach[k][w - whole - 1] >> (64 - part);
-                reach[k + 1][w] |= moved;
+                std::uint64_t moved = from[w - whole] << part;
+                if (part > 0 && w > whole) moved |= from[w - whole - 1] >> (64 - part);
+                to[w] |= moved;
             }
         }
         const auto reachable = [&](std::size_t k, std::int64_t sum) {
-            return sum >= 0 && sum <= capacity_ && (reach[k][sum / 64] >> (sum % 64) & 1) != 0;
+            return sum >= 0 && sum <= capacity_ && (row(k)[sum / 64] >> (sum % 64) & 1) != 0;
         };
-        std::int64_t sum = std::max<std::int64_t>(low, 0);
-        while (sum <= capacity_ && !reachable(pool_.size(), sum)) ++sum;
+        // The first bin takes a subset that leaves at most a bin's worth for the second.
+        std::int64_t sum = std::max<std::int64_t>(total - capacity_, 0);
+        while (sum <= capacity_ && !reachable(rows - 1, sum)) ++sum;
         if (sum > capacity_) return false;
-        std::vector<int> first, second;
-        for (std::size_t k = pool_.size(); k-- > 0;) {
+        for (std::size_t k = rows - 1; k-- > 0;) {
             if (reachable(k, sum)) {
                 second.push_back(pool_[k]);
             } else {
@@ -119,11 +137,23 @@ private:
                 sum -= sizes_[pool_[k]];
             }
         }
-        for (std::vector<int>* bin : {&first, &second}) {
-            bins_.push_back(std::move(*bin));
-            load_.push_back(sumOf(bins_.back()));
+        return true;
+    }
+
+    // For bins too long for the table: the pool, largest first, into the first of two bins
+    // that holds each item.
+    bool splitByFirstFit(std::vector<int>& first, std::vector<int>& second) {
+        first.clear();
+        second.clear();
+        std::int64_t loads[2] = {0, 0};
+        for (int item : pool_) {  // largest first after insertWhereTheyFit
+            const int bin = loads[0] + sizes_[item] <= capacity_   ? 0
+                            : loads[1] + sizes_[item] <= capacity_ ? 1
+                                                                   : -1;
+            if (bin < 0) return false;
+            loads[bin] += sizes_[item];
+            (bin == 0 ? first : second).push_back(item);
         }
-        pool_.clear();
         return true;
     }
 
@@ -351,6 +381,7 @@ private:
     std::vector<std::int64_t> movableFrom_;
     std::vector<int> leftBin_;
     int spare_ = 0;
+    std::vector<std::uint64_t> reach_;      // the table of subset sums, reused
     std::uint64_t random_ = 0x706F6F6Cull;  // fixed, so runs are repeatable
 };
 

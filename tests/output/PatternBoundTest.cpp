@@ -62,6 +62,10 @@ TEST(PatternBound, ClosesGapsTheSimpleBoundsLeave) {
         SCOPED_TRACE(c.sizes.size());
         EXPECT_EQ(PatternBound(c.sizes, c.capacity), c.bound);
     }
+    // Too many distinct sizes for the simplex's table: no bound beyond the items no bin holds.
+    std::vector<std::int64_t> distinct{2'000'000};
+    for (std::int64_t size = 1000; size < 1500; ++size) distinct.push_back(size);
+    EXPECT_EQ(PatternBound(distinct, 1'000'000), 1);
     // The simple bounds miss the eleven of 170.
     EXPECT_EQ(ReducedLowerBound(std::vector<std::int64_t>(11, 170), 1000), 2);
 }

@@ -67,15 +67,23 @@ ItemBins FirstFit(const std::vector<std::int64_t>& sizes, std::int64_t capacity)
 
 TEST(PoolSwapSearch, FindsThePerfectPackingOfTriplets) {
     std::uint64_t state = 3;
-    for (int bins : {4, 20, 60}) {
-        SCOPED_TRACE(bins);
-        const std::vector<std::int64_t> sizes = Triplets(bins, state);
-        const ItemBins start = FirstFit(sizes, 1000);
-        ASSERT_GT(static_cast<int>(start.size()), bins);
+    // Bars measured in far finer units take another way to split the last pool in two.
+    const struct {
+        int bins;
+        std::int64_t unit;
+    } cases[] = {{4, 1}, {20, 1}, {60, 1}, {20, 100'000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bins << " bins, unit " << c.unit);
+        std::vector<std::int64_t> sizes = Triplets(c.bins, state);
+        for (std::int64_t& size : sizes) size *= c.unit;
+        const std::int64_t capacity = 1000 * c.unit;
+        const ItemBins start = FirstFit(sizes, capacity);
+        ASSERT_GT(static_cast<int>(start.size()), c.bins);
         WorkBudget budget(std::int64_t{20'000'000}, 60.0);
-        const std::optional<ItemBins> found = RepackIntoFewerBins(sizes, 1000, start, bins, budget);
+        const std::optional<ItemBins> found =
+            RepackIntoFewerBins(sizes, capacity, start, c.bins, budget);
         ASSERT_TRUE(found.has_value());
-        ExpectSoundPacking(*found, sizes, 1000, bins);
+        ExpectSoundPacking(*found, sizes, capacity, c.bins);
     }
 }
 
