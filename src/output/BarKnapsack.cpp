@@ -124,8 +124,8 @@ private:
 // Bars of up to this many units times the item groups below are solved by dynamic programming
 // over the room used, which takes no longer when values tie, as branch and bound may.
 constexpr std::int64_t MaxTableCells = 1 << 22;
-// Steps branch and bound gets before the table is built.
-constexpr std::int64_t QuickSearchSteps = 2000;
+// Steps branch and bound gets at least before the table is built.
+constexpr std::int64_t QuickSearchSteps = 200;
 
 // Items split into groups of 1, 2, 4, ... copies, so that choosing groups can make any count.
 struct CopyGroup {
@@ -152,7 +152,14 @@ std::optional<BestLoad<Value>> SolveByTable(const std::vector<std::int64_t>& siz
     stepsTaken += cells / 8 + 1;
     const std::size_t width = static_cast<std::size_t>(capacity) + 1;
     std::vector<Value> best(width, 0);
-    std::vector<std::uint8_t> chosen(groups.size() * width, 0);
+    // One bit per group and room: whether the best load of that room takes the group.
+    std::vector<std::uint64_t> chosen((groups.size() * width + 63) / 64, 0);
+    const auto choose = [&](std::size_t cell) {
+        chosen[cell / 64] |= std::uint64_t{1} << (cell % 64);
+    };
+    const auto wasChosen = [&](std::size_t cell) {
+        return (chosen[cell / 64] >> (cell % 64) & 1) != 0;
+    };
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::int64_t size = groups[g].copies * sizes[groups[g].sizeClass];
         const Value value = groups[g].copies * values[groups[g].sizeClass];
@@ -160,7 +167,7 @@ std::optional<BestLoad<Value>> SolveByTable(const std::vector<std::int64_t>& siz
             const Value with = best[room - size] + value;
             if (with > best[room]) {
                 best[room] = with;
-                chosen[g * width + room] = 1;
+                choose(g * width + static_cast<std::size_t>(room));
             }
         }
     }
@@ -170,7 +177,7 @@ std::optional<BestLoad<Value>> SolveByTable(const std::vector<std::int64_t>& siz
     std::vector<int> taking(sizes.size(), 0);
     std::int64_t room = capacity;
     for (std::size_t g = groups.size(); g-- > 0;) {
-        if (!chosen[g * width + room]) continue;
+        if (!wasChosen(g * width + static_cast<std::size_t>(room))) continue;
         taking[groups[g].sizeClass] += groups[g].copies;
         room -= groups[g].copies * sizes[groups[g].sizeClass];
     }
@@ -190,7 +197,16 @@ BestLoad<Value> Solve(const std::vector<std::int64_t>& sizes, const std::vector<
         stepsTaken += limit - std::max<std::int64_t>(load.stepsLeft(), 0) + 1;
         return result;
     };
-    BestLoad<Value> quick = search(std::min(stepLimit, QuickSearchSteps));
+    // It gets steps in proportion to the table it would spare.
+    std::int64_t groups = 0;
+    for (int d = 0; d < static_cast<int>(sizes.size()); ++d) {
+        if (!(values[d] > 0) || available[d] <= 0 || sizes[d] <= 0 || sizes[d] > capacity) continue;
+        for (std::int64_t copies = std::min<std::int64_t>(available[d], capacity / sizes[d]);
+             copies > 0; copies /= 2)
+            ++groups;
+    }
+    const std::int64_t cells = std::max<std::int64_t>(capacity, 0) * (groups + 1);
+    BestLoad<Value> quick = search(std::min(stepLimit, std::max(QuickSearchSteps, cells / 64)));
     if (quick.finished) return quick;
     if (std::optional<BestLoad<Value>> byTable =
             SolveByTable(sizes, available, values, capacity, stepsTaken))
