@@ -196,18 +196,21 @@ PackingResult PackFewestBars(const PackingRequest& request) {
             *std::find_if(plans.begin(), plans.end(),
                           [&](const ItemBins& p) { return static_cast<int>(p.size()) == fewest; });
         // Its steps grow with the pieces, and it never takes more than a quarter of what is left.
+        // Where it gets stuck the pattern bound may show the target out of reach, so that is
+        // asked after the first part of the swaps, before the rest.
         const std::int64_t swapSteps =
             std::min({SwapStepsPerPiece * static_cast<std::int64_t>(instance->sizes.size()),
                       SwapSearchSteps, budget.left() / 4});
-        std::optional<ItemBins> swapped = withPortion(swapSteps, [&](WorkBudget& portion) {
-            return RepackIntoFewerBins(instance->sizes, instance->capacity, bestPlan, target,
-                                       portion);
-        });
-        if (swapped && usable(*swapped)) {
+        SwapSearch swaps(instance->sizes, instance->capacity, bestPlan, target);
+        const auto swap = [&](std::int64_t steps) {
+            std::optional<ItemBins> swapped =
+                withPortion(steps, [&](WorkBudget& portion) { return swaps.run(portion); });
+            if (!swapped || !usable(*swapped)) return false;
             plans.push_back(std::move(*swapped));
             fewest = target--;
-            continue;
-        }
+            return true;
+        };
+        if (swap(patternAsked ? swapSteps : swapSteps / 2)) continue;
         if (!patternAsked) {
             patternAsked = true;
             patternBound = withPortion(
@@ -217,6 +220,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
                 });
             lowest = std::max(lowest, std::min(patternBound, fewest));
             if (target < lowest) break;
+            if (swap(swapSteps - swapSteps / 2)) continue;
         }
         SearchResult search = withPortion(
             target > lowest ? budget.left() / 2 : budget.left(), [&](WorkBudget& portion) {

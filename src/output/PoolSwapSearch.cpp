@@ -36,13 +36,14 @@ struct ItemGroup {
     int count() const { return (first >= 0) + (second >= 0); }
 };
 
+}  // namespace
+
 class PoolSwap {
 public:
     PoolSwap(const std::vector<std::int64_t>& sizes, std::int64_t capacity, const ItemBins& plan,
-             int binCount, WorkBudget& budget)
+             int binCount)
         : sizes_(sizes),
           capacity_(capacity),
-          budget_(budget),
           movableFrom_(sizes.size(), 0),
           leftBin_(sizes.size(), -1) {
         // The fullest bins stay; the others are emptied into the pool.
@@ -69,19 +70,38 @@ public:
         }
     }
 
-    bool run() {
-        for (std::int64_t step = 0;; ++step) {
+    // Runs on from where the last call stopped, paying from `budget`: Found once the pool is
+    // packed, Stuck when no move is left or the pool grew too large (for good).
+    enum class Outcome { Found, OutOfWork, Stuck };
+    Outcome run(WorkBudget& budget) {
+        if (stuck_) return Outcome::Stuck;
+        budget_ = &budget;
+        const Outcome outcome = steps();
+        stuck_ = outcome == Outcome::Stuck;
+        return outcome;
+    }
+
+    ItemBins bins() const {
+        ItemBins bins = bins_;
+        bins.erase(std::remove_if(bins.begin(), bins.end(),
+                                  [](const std::vector<int>& bin) { return bin.empty(); }),
+                   bins.end());
+        return bins;
+    }
+
+private:
+    Outcome steps() {
+        for (;; ++step_) {
+            const std::int64_t step = step_;
             insertWhereTheyFit();
-            if (pool_.empty()) return true;
-            if (pool_.size() > MaxPool) return false;
-            if (spare_ == SpareBins && packPoolIntoTwo()) return true;
-            if (!moveOnce(step) || budget_.exhausted()) return false;
+            if (pool_.empty()) return Outcome::Found;
+            if (pool_.size() > MaxPool) return Outcome::Stuck;
+            if (spare_ == SpareBins && packPoolIntoTwo()) return Outcome::Found;
+            if (budget_->exhausted()) return Outcome::OutOfWork;
+            if (!moveOnce(step)) return budget_->exhausted() ? Outcome::OutOfWork : Outcome::Stuck;
         }
     }
 
-    ItemBins bins() const { return bins_; }
-
-private:
     // Splits the pool into two bins when it fits them: a subset whose sum leaves at most a
     // bin's worth for the rest, found over a table of reachable sums.
     bool packPoolIntoTwo() {
@@ -104,7 +124,7 @@ private:
         const std::size_t words = static_cast<std::size_t>(capacity_) / 64 + 1;
         const std::size_t rows = pool_.size() + 1;
         if (words * rows > MaxSumTableWords) return false;
-        budget_.spend(static_cast<std::int64_t>(words * rows) + 1);
+        budget_->spend(static_cast<std::int64_t>(words * rows) + 1);
         // Row k: the sums, up to the capacity, of subsets of the first k pool items.
         reach_.assign(words * rows, 0);
         const auto row = [&](std::size_t k) { return reach_.data() + k * words; };
@@ -167,7 +187,7 @@ private:
     void insertWhereTheyFit() {
         std::stable_sort(pool_.begin(), pool_.end(),
                          [&](int a, int b) { return sizes_[a] > sizes_[b]; });
-        budget_.spend(static_cast<std::int64_t>(pool_.size() * bins_.size()) + 1);
+        budget_->spend(static_cast<std::int64_t>(pool_.size() * bins_.size()) + 1);
         for (std::size_t p = 0; p < pool_.size();) {
             const std::int64_t size = sizes_[pool_[p]];
             int best = -1;
@@ -250,7 +270,7 @@ private:
                 }
             }
         }
-        budget_.spend(work + 1);
+        budget_->spend(work + 1);
         if (bestBin < 0) return false;
         const std::vector<int> fromTarget = take(target, bestOut);
         const std::vector<int> fromOther = take(bestBin, bestIn);
@@ -341,7 +361,7 @@ private:
                         consider({sizes_[bin[i]] + sizes_[bin[j]], i, j});
             }
         }
-        budget_.spend(work * 4 + static_cast<std::int64_t>(entering.size()) + 1);
+        budget_->spend(work * 4 + static_cast<std::int64_t>(entering.size()) + 1);
         return {bestBin, bestOut, bestIn};
     }
 
@@ -372,7 +392,9 @@ private:
 
     const std::vector<std::int64_t>& sizes_;
     const std::int64_t capacity_;
-    WorkBudget& budget_;
+    WorkBudget* budget_ = nullptr;
+    std::int64_t step_ = 0;
+    bool stuck_ = false;
     ItemBins bins_;
     std::vector<std::int64_t> load_;
     std::vector<int> pool_;
@@ -385,19 +407,25 @@ private:
     std::uint64_t random_ = 0x706F6F6Cull;  // fixed, so runs are repeatable
 };
 
-}  // namespace
+SwapSearch::SwapSearch(const std::vector<std::int64_t>& sizes, std::int64_t capacity,
+                       const ItemBins& plan, int binCount) {
+    if (binCount > 0 && binCount < static_cast<int>(plan.size()))
+        search_ = std::make_unique<PoolSwap>(sizes, capacity, plan, binCount);
+}
+
+SwapSearch::~SwapSearch() = default;
+
+std::optional<ItemBins> SwapSearch::run(WorkBudget& budget) {
+    if (!search_ || search_->run(budget) != PoolSwap::Outcome::Found) return std::nullopt;
+    ItemBins bins = search_->bins();
+    search_.reset();  // done: a later call has nothing more to find
+    return bins;
+}
 
 std::optional<ItemBins> RepackIntoFewerBins(const std::vector<std::int64_t>& sizes,
                                             std::int64_t capacity, const ItemBins& plan,
                                             int binCount, WorkBudget& budget) {
-    if (binCount <= 0 || binCount >= static_cast<int>(plan.size())) return std::nullopt;
-    PoolSwap search(sizes, capacity, plan, binCount, budget);
-    if (!search.run()) return std::nullopt;
-    ItemBins bins = search.bins();
-    bins.erase(std::remove_if(bins.begin(), bins.end(),
-                              [](const std::vector<int>& bin) { return bin.empty(); }),
-               bins.end());
-    return bins;
+    return SwapSearch(sizes, capacity, plan, binCount).run(budget);
 }
 
 }  // namespace kizamo
