@@ -10,9 +10,10 @@ namespace kizamo {
 
 namespace {
 
-// Steps an item stays where a move put it, plus a varying part so that cycles break up.
-constexpr std::int64_t TabuSteps = 4;
-constexpr std::uint64_t TabuSpread = 6;
+// Steps an item stays where a move put it (items squared over this times the bins, at least
+// the minimum), plus a varying part so that cycles break up.
+constexpr std::int64_t TabuDivisor = 36;
+constexpr std::int64_t MinTabuSteps = 2;
 // The pool is searched in pairs, so a larger pool would make each step slow.
 constexpr std::size_t MaxPool = 40;
 // Bins kept out of the swaps: the search ends once the pool fits them. Packing the pool into two
@@ -20,6 +21,7 @@ constexpr std::size_t MaxPool = 40;
 constexpr int SpareBins = 2;
 // The table of subset sums that splits the pool between them is kept to 2 MB.
 constexpr std::size_t MaxSumTableWords = 1 << 18;
+constexpr std::int64_t SplitSearchSteps = 4000;
 
 std::uint64_t SplitMix64(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -48,6 +50,11 @@ public:
           leftBin_(sizes.size(), -1) {
         // The fullest bins stay; the others are emptied into the pool.
         spare_ = binCount > SpareBins ? SpareBins : 0;
+        // Moved items wait longer the more items and the more of them to a bin: with few, a
+        // long wait bars every move; with many, a short one lets the search circle.
+        const std::int64_t items = static_cast<std::int64_t>(sizes.size());
+        tabuSteps_ = std::max<std::int64_t>(MinTabuSteps, items * items / (TabuDivisor * binCount));
+        tabuSpread_ = static_cast<std::uint64_t>(tabuSteps_ / 2 + 2);
         const int kept = binCount - spare_;
         std::vector<int> order(plan.size());
         std::iota(order.begin(), order.end(), 0);
@@ -109,7 +116,10 @@ private:
         for (int item : pool_) total += sizes_[item];
         if (total > 2 * capacity_) return false;
         std::vector<int> first, second;
-        if (!splitBySums(total, first, second) && !splitByFirstFit(first, second)) return false;
+        const bool tableFits =
+            (static_cast<std::size_t>(capacity_) / 64 + 1) * (pool_.size() + 1) <= MaxSumTableWords;
+        if (!(tableFits ? splitBySums(total, first, second) : splitBySearch(total, first, second)))
+            return false;
         for (std::vector<int>* bin : {&first, &second}) {
             bins_.push_back(std::move(*bin));
             load_.push_back(sumOf(bins_.back()));
@@ -119,11 +129,10 @@ private:
     }
 
     // The exact split, over a table of the sums subsets of the pool make; false when there is
-    // none or the table would be too large.
+    // none.
     bool splitBySums(std::int64_t total, std::vector<int>& first, std::vector<int>& second) {
         const std::size_t words = static_cast<std::size_t>(capacity_) / 64 + 1;
         const std::size_t rows = pool_.size() + 1;
-        if (words * rows > MaxSumTableWords) return false;
         budget_->spend(static_cast<std::int64_t>(words * rows) + 1);
         // Row k: the sums, up to the capacity, of subsets of the first k pool items.
         reach_.assign(words * rows, 0);
@@ -160,20 +169,29 @@ private:
         return true;
     }
 
-    // For bins too long for the table: the pool, largest first, into the first of two bins
-    // that holds each item.
-    bool splitByFirstFit(std::vector<int>& first, std::vector<int>& second) {
-        first.clear();
-        second.clear();
-        std::int64_t loads[2] = {0, 0};
-        for (int item : pool_) {  // largest first after insertWhereTheyFit
-            const int bin = loads[0] + sizes_[item] <= capacity_   ? 0
-                            : loads[1] + sizes_[item] <= capacity_ ? 1
-                                                                   : -1;
-            if (bin < 0) return false;
-            loads[bin] += sizes_[item];
-            (bin == 0 ? first : second).push_back(item);
-        }
+    // For bins too long for the table: a depth-first search for the subset, largest items
+    // first, that gives up after a few thousand steps.
+    bool splitBySearch(std::int64_t total, std::vector<int>& first, std::vector<int>& second) {
+        const std::size_t n = pool_.size();  // largest first after insertWhereTheyFit
+        std::vector<std::int64_t> after(n + 1, 0);
+        for (std::size_t k = n; k-- > 0;) after[k] = after[k + 1] + sizes_[pool_[k]];
+        const std::int64_t low = total - capacity_;
+        std::vector<char> taken(n, 0);
+        std::int64_t steps = 0;
+        const auto search = [&](const auto& self, std::size_t k, std::int64_t sum) -> bool {
+            if (sum >= low) return true;  // the sum never passes the capacity
+            if (k == n || sum + after[k] < low || ++steps > SplitSearchSteps) return false;
+            if (sum + sizes_[pool_[k]] <= capacity_) {
+                taken[k] = 1;
+                if (self(self, k + 1, sum + sizes_[pool_[k]])) return true;
+                taken[k] = 0;
+            }
+            return self(self, k + 1, sum);
+        };
+        const bool found = search(search, 0, 0);
+        budget_->spend(steps + 1);
+        if (!found) return false;
+        for (std::size_t k = 0; k < n; ++k) (taken[k] ? first : second).push_back(pool_[k]);
         return true;
     }
 
@@ -298,7 +316,7 @@ private:
     }
 
     std::int64_t tenure(std::int64_t step) {
-        return step + TabuSteps + static_cast<std::int64_t>(SplitMix64(random_) % TabuSpread);
+        return step + tabuSteps_ + static_cast<std::int64_t>(SplitMix64(random_) % tabuSpread_);
     }
 
     // The swap between a bin and the pool that fills a bin most, the fewest items entering;
@@ -403,6 +421,8 @@ private:
     std::vector<std::int64_t> movableFrom_;
     std::vector<int> leftBin_;
     int spare_ = 0;
+    std::int64_t tabuSteps_ = MinTabuSteps;
+    std::uint64_t tabuSpread_ = 2;
     std::vector<std::uint64_t> reach_;      // the table of subset sums, reused
     std::uint64_t random_ = 0x706F6F6Cull;  // fixed, so runs are repeatable
 };
