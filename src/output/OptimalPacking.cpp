@@ -210,7 +210,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
             fewest = target--;
             return true;
         };
-        if (swap(patternAsked ? swapSteps : swapSteps / 2)) continue;
+        if (swap(patternAsked ? swapSteps : swapSteps / 4 * 3)) continue;
         if (!patternAsked) {
             patternAsked = true;
             patternBound = withPortion(
@@ -220,7 +220,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
                 });
             lowest = std::max(lowest, std::min(patternBound, fewest));
             if (target < lowest) break;
-            if (swap(swapSteps - swapSteps / 2)) continue;
+            if (swap(swapSteps - swapSteps / 4 * 3)) continue;
         }
         SearchResult search = withPortion(
             target > lowest ? budget.left() / 2 : budget.left(), [&](WorkBudget& portion) {
