@@ -3,6 +3,7 @@
 #include "output/BarKnapsack.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <type_traits>
@@ -189,7 +190,7 @@ std::optional<BestLoad<Value>> SolveByTable(const std::vector<std::int64_t>& siz
 template <typename Value>
 BestLoad<Value> Solve(const std::vector<std::int64_t>& sizes, const std::vector<int>& available,
                       const std::vector<Value>& values, std::int64_t capacity,
-                      std::int64_t stepLimit, std::int64_t& stepsTaken) {
+                      std::int64_t stepLimit, std::int64_t& stepsTaken, Value goodEnough) {
     // Branch and bound is usually done in a few steps; the table is sure but costs its size.
     const auto search = [&](std::int64_t limit) {
         LoadSearch<Value> load(sizes, available, values, capacity, limit);
@@ -207,7 +208,7 @@ BestLoad<Value> Solve(const std::vector<std::int64_t>& sizes, const std::vector<
     }
     const std::int64_t cells = std::max<std::int64_t>(capacity, 0) * (groups + 1);
     BestLoad<Value> quick = search(std::min(stepLimit, std::max(QuickSearchSteps, cells / 64)));
-    if (quick.finished) return quick;
+    if (quick.finished || quick.value >= goodEnough) return quick;
     if (std::optional<BestLoad<Value>> byTable =
             SolveByTable(sizes, available, values, capacity, stepsTaken))
         return *byTable;
@@ -219,8 +220,9 @@ BestLoad<Value> Solve(const std::vector<std::int64_t>& sizes, const std::vector<
 BestLoad<double> MostValuableLoad(const std::vector<std::int64_t>& sizes,
                                   const std::vector<int>& available,
                                   const std::vector<double>& values, std::int64_t capacity,
-                                  std::int64_t stepLimit, std::int64_t& stepsTaken) {
-    return Solve(sizes, available, values, capacity, stepLimit, stepsTaken);
+                                  std::int64_t stepLimit, std::int64_t& stepsTaken,
+                                  double goodEnough) {
+    return Solve(sizes, available, values, capacity, stepLimit, stepsTaken, goodEnough);
 }
 
 BestLoad<std::int64_t> MostValuableLoad(const std::vector<std::int64_t>& sizes,
@@ -228,7 +230,8 @@ BestLoad<std::int64_t> MostValuableLoad(const std::vector<std::int64_t>& sizes,
                                         const std::vector<std::int64_t>& values,
                                         std::int64_t capacity, std::int64_t stepLimit,
                                         std::int64_t& stepsTaken) {
-    return Solve(sizes, available, values, capacity, stepLimit, stepsTaken);
+    return Solve(sizes, available, values, capacity, stepLimit, stepsTaken,
+                 std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace kizamo

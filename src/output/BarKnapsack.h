@@ -2,6 +2,7 @@
 // in its capacity. The pattern bound prices new bar patterns with it and checks its weights.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -23,10 +24,12 @@ struct BestLoad {
 // value are left out. Depth first over the classes by value per unit of size, pruned by the
 // fractional relaxation, at most `stepLimit` steps. Whole-number values are compared exactly,
 // so the integer version gives a bound that holds without rounding doubts.
+// A load found worth at least `goodEnough` may be returned before the search is finished.
 BestLoad<double> MostValuableLoad(const std::vector<std::int64_t>& sizes,
                                   const std::vector<int>& available,
                                   const std::vector<double>& values, std::int64_t capacity,
-                                  std::int64_t stepLimit, std::int64_t& stepsTaken);
+                                  std::int64_t stepLimit, std::int64_t& stepsTaken,
+                                  double goodEnough = HUGE_VAL);
 BestLoad<std::int64_t> MostValuableLoad(const std::vector<std::int64_t>& sizes,
                                         const std::vector<int>& available,
                                         const std::vector<std::int64_t>& values,

@@ -14,6 +14,8 @@ namespace kizamo {
 namespace {
 
 constexpr double Tolerance = 1e-9;
+// A pattern worth this much more than a bar is taken as soon as one is found.
+constexpr double ImprovingMargin = 1e-3;
 // The simplex keeps a square table over the distinct sizes: past this many (over a megabyte),
 // the bound is not worth its memory.
 constexpr int MaxClasses = 400;
@@ -39,7 +41,6 @@ public:
           budget_(budget),
           inverse_(static_cast<std::size_t>(m_) * m_, 0.0),
           values_(m_),
-          basisCost_(m_, 1.0),
           prices_(m_) {
         // Start from the patterns of one size each, as many as a bar holds.
         for (int i = 0; i < m_; ++i) {
@@ -62,18 +63,9 @@ public:
             // The relaxation's value so far only falls as patterns come; once it is no more than
             // the bound in hand, nothing better can be shown.
             double value = 0;
-            for (int k = 0; k < m_; ++k) value += basisCost_[k] * values_[k];
+            for (double used : values_) value += used;
             if (std::ceil(value - 1e-6) <= known) break;
 
-            int surplus = -1;
-            for (int i = 0; i < m_ && surplus < 0; ++i)
-                if (prices_[i] < -Tolerance) surplus = i;
-            if (surplus >= 0) {
-                std::fill(column.begin(), column.end(), 0.0);
-                column[surplus] = -1;
-                pivot(column, 0.0);
-                continue;
-            }
             // The simplex's prices swing wildly while patterns are few: the next pattern is
             // priced between them and the prices that gave the best bound so far.
             const bool smoothed = smoothing && !center.empty();
@@ -81,8 +73,8 @@ public:
                 trial[i] =
                     smoothed ? Smoothing * center[i] + (1 - Smoothing) * prices_[i] : prices_[i];
             std::int64_t steps = 0;
-            const BestLoad<double> load =
-                MostValuableLoad(sizes_, demand_, trial, capacity_, PricingSteps, steps);
+            const BestLoad<double> load = MostValuableLoad(
+                sizes_, demand_, trial, capacity_, PricingSteps, steps, 1 + ImprovingMargin);
             budget_.spend(steps);
             // Any prices bound the bars from below once scaled by the best load; check it in
             // whole numbers when the rough figure promises enough.
@@ -102,7 +94,7 @@ public:
                 worth += take.copies * prices_[take.sizeClass];
             }
             if (worth > 1 + Tolerance) {
-                if (!pivot(column, 1.0)) break;
+                if (!pivot(column)) break;
                 smoothing = true;
                 continue;
             }
@@ -137,12 +129,13 @@ public:
 private:
     double& at(int row, int col) { return inverse_[static_cast<std::size_t>(row) * m_ + col]; }
 
+    // Only patterns enter the basis, each costing one bar. An item's price may then fall below
+    // zero; the load search and the bound count it as zero, which keeps both sound.
     void computePrices() {
         std::fill(prices_.begin(), prices_.end(), 0.0);
         for (int k = 0; k < m_; ++k) {
-            if (basisCost_[k] == 0) continue;
             const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
-            for (int j = 0; j < m_; ++j) prices_[j] += basisCost_[k] * row[j];
+            for (int j = 0; j < m_; ++j) prices_[j] += row[j];
         }
     }
 
@@ -154,7 +147,7 @@ private:
 
     // Brings the column into the basis; false when no row can leave (it cannot happen with a
     // sound basis, but rounding is not trusted).
-    bool pivot(const std::vector<double>& column, double cost) {
+    bool pivot(const std::vector<double>& column) {
         std::vector<double> u(m_, 0.0);
         for (int k = 0; k < m_; ++k) {
             const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
@@ -187,7 +180,6 @@ private:
             for (int j = 0; j < m_; ++j) row[j] -= factor * leavingRow[j];
             values_[k] -= factor * values_[leaving];
         }
-        basisCost_[leaving] = cost;
         return true;
     }
 
@@ -198,7 +190,6 @@ private:
     WorkBudget& budget_;
     std::vector<double> inverse_;  // the basis inverse, row by row
     std::vector<double> values_;   // how much of each basic column is used
-    std::vector<double> basisCost_;
     std::vector<double> prices_;
 };
 
