@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::int64_t QuickPlanSteps = 4'000'000;
 constexpr std::int64_t GatheringSteps = 2'000'000;
-constexpr std::int64_t PatternBoundSteps = 10'000'000;
+constexpr std::int64_t PatternBoundSteps = 16'000'000;
 constexpr std::int64_t SwapSearchSteps = 8'000'000;
 constexpr std::int64_t SwapStepsPerPiece = 40'000;
 constexpr double NoClockCap = 3600;
@@ -214,7 +214,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
         if (!patternAsked) {
             patternAsked = true;
             patternBound = withPortion(
-                std::min(PatternBoundSteps, budget.left() / 4), [&](WorkBudget& portion) {
+                std::min(PatternBoundSteps, budget.left() / 2), [&](WorkBudget& portion) {
                     return PatternLowerBound(instance->relaxedSizes, instance->relaxedCapacity,
                                              lowest, fewest, portion);
                 });

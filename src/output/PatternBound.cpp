@@ -20,7 +20,7 @@ constexpr double ImprovingMargin = 1e-3;
 // the bound is not worth its memory.
 constexpr int MaxClasses = 400;
 // How far the prices of the next pattern lean towards those of the best bound so far.
-constexpr double Smoothing = 0.8;
+constexpr double Smoothing = 0.9;
 // Item prices are scaled to whole numbers by this factor for the certificate.
 constexpr double PriceScale = 1 << 24;
 // Steps one load search may take while pricing, and while certifying the final prices.
