@@ -21,6 +21,8 @@ constexpr double ImprovingMargin = 1e-3;
 constexpr int MaxClasses = 400;
 // How far the prices of the next pattern lean towards those of the best bound so far.
 constexpr double Smoothing = 0.9;
+// Pivots after which the prices are worked out afresh.
+constexpr int PricesAfresh = 64;
 // Item prices are scaled to whole numbers by this factor for the certificate.
 constexpr double PriceScale = 1 << 24;
 // Steps one load search may take while pricing, and while certifying the final prices.
@@ -57,9 +59,14 @@ public:
         std::vector<double> column(m_), trial(m_), center;
         double centerBound = 0;
         bool smoothing = true;
-        for (;;) {
-            computePrices();
-            if (!budget_.spend(static_cast<std::int64_t>(m_) * m_ / 8 + 1)) break;
+        for (int iteration = 0;; ++iteration) {
+            // The prices follow each pivot; now and then they are worked out afresh, so that
+            // rounding does not pile up.
+            if (iteration % PricesAfresh == 0) {
+                computePrices();
+                if (!budget_.spend(static_cast<std::int64_t>(m_) * m_ / 8 + 1)) break;
+            }
+            if (budget_.exhausted()) break;
             // The relaxation's value so far only falls as patterns come; once it is no more than
             // the bound in hand, nothing better can be shown.
             double value = 0;
@@ -148,12 +155,18 @@ private:
     // Brings the column into the basis; false when no row can leave (it cannot happen with a
     // sound basis, but rounding is not trusted).
     bool pivot(const std::vector<double>& column) {
+        std::vector<int> used;
+        double worth = 0;
+        for (int j = 0; j < m_; ++j) {
+            if (column[j] == 0) continue;
+            used.push_back(j);
+            worth += prices_[j] * column[j];
+        }
         std::vector<double> u(m_, 0.0);
         for (int k = 0; k < m_; ++k) {
             const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
             double sum = 0;
-            for (int j = 0; j < m_; ++j)
-                if (column[j] != 0) sum += row[j] * column[j];
+            for (int j : used) sum += row[j] * column[j];
             u[k] = sum;
         }
         int leaving = -1;
@@ -180,6 +193,8 @@ private:
             for (int j = 0; j < m_; ++j) row[j] -= factor * leavingRow[j];
             values_[k] -= factor * values_[leaving];
         }
+        // The new prices make the entering pattern worth exactly one bar.
+        for (int j = 0; j < m_; ++j) prices_[j] += (1 - worth) * leavingRow[j];
         return true;
     }
 
