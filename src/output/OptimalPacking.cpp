@@ -1,5 +1,6 @@
 // The plan with the fewest stock bars: bounds, quick plans, swaps, exact search, then the offcut.
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "output/BarMeasure.h"
@@ -23,6 +24,8 @@ constexpr std::int64_t GatheringSteps = 2'000'000;
 constexpr std::int64_t PatternBoundSteps = 16'000'000;
 constexpr std::int64_t SwapSearchSteps = 8'000'000;
 constexpr std::int64_t SwapStepsPerPiece = 40'000;
+constexpr std::size_t MaxSwapStarts = 4;
+constexpr std::int64_t SwapTurns = 4;
 constexpr double NoClockCap = 3600;
 constexpr std::size_t MaxPlacingOrders = 16;
 
@@ -192,23 +195,43 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     int patternBound = 0;
     bool patternAsked = false;
     for (int target = fewest - 1; target >= lowest && !budget.exhausted();) {
-        const ItemBins& bestPlan =
-            *std::find_if(plans.begin(), plans.end(),
-                          [&](const ItemBins& p) { return static_cast<int>(p.size()) == fewest; });
         // Its steps grow with the pieces, and it never takes more than a quarter of what is left.
         // Where it gets stuck the pattern bound may show the target out of reach, so that is
         // asked after the first part of the swaps, before the rest.
         const std::int64_t swapSteps =
             std::min({SwapStepsPerPiece * static_cast<std::int64_t>(instance->sizes.size()),
                       SwapSearchSteps, budget.left() / 4});
-        SwapSearch swaps(instance->sizes, instance->capacity, bestPlan, target);
+        // One search from each different plan with the fewest bars, taking turns: which start
+        // leads to a shorter plan soonest differs from one problem to the next.
+        std::vector<std::unique_ptr<SwapSearch>> swaps;
+        std::vector<const ItemBins*> starts;
+        for (const ItemBins& plan : plans) {
+            if (static_cast<int>(plan.size()) != fewest || starts.size() == MaxSwapStarts ||
+                std::any_of(starts.begin(), starts.end(),
+                            [&](const ItemBins* start) { return *start == plan; }))
+                continue;
+            starts.push_back(&plan);
+            swaps.push_back(
+                std::make_unique<SwapSearch>(instance->sizes, instance->capacity, plan, target));
+        }
         const auto swap = [&](std::int64_t steps) {
-            std::optional<ItemBins> swapped =
-                withPortion(steps, [&](WorkBudget& portion) { return swaps.run(portion); });
-            if (!swapped || !usable(*swapped)) return false;
-            plans.push_back(std::move(*swapped));
-            fewest = target--;
-            return true;
+            const std::int64_t slice = std::max<std::int64_t>(
+                1, steps / (SwapTurns * static_cast<std::int64_t>(swaps.size())));
+            for (std::int64_t spent = 0; spent < steps && !budget.exhausted();) {
+                const std::int64_t roundStart = spent;
+                for (std::unique_ptr<SwapSearch>& search : swaps) {
+                    const std::int64_t before = budget.left();
+                    std::optional<ItemBins> swapped = withPortion(
+                        slice, [&](WorkBudget& portion) { return search->run(portion); });
+                    spent += before - budget.left();
+                    if (!swapped || !usable(*swapped)) continue;
+                    plans.push_back(std::move(*swapped));
+                    fewest = target--;
+                    return true;
+                }
+                if (spent == roundStart) break;  // every search is stuck for good
+            }
+            return false;
         };
         if (swap(patternAsked ? swapSteps : swapSteps / 4 * 3)) continue;
         if (!patternAsked) {
