@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::int64_t QuickPlanSteps = 4'000'000;
 constexpr std::int64_t GatheringSteps = 2'000'000;
-constexpr std::int64_t PatternBoundSteps = 16'000'000;
+constexpr std::int64_t PatternBoundSteps = 24'000'000;
 constexpr std::int64_t SwapSearchSteps = 8'000'000;
 constexpr std::int64_t SwapStepsPerPiece = 40'000;
 constexpr std::size_t MaxSwapStarts = 4;
@@ -237,7 +237,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
         if (!patternAsked) {
             patternAsked = true;
             patternBound = withPortion(
-                std::min(PatternBoundSteps, budget.left() / 2), [&](WorkBudget& portion) {
+                std::min(PatternBoundSteps, budget.left() / 4 * 3), [&](WorkBudget& portion) {
                     return PatternLowerBound(instance->relaxedSizes, instance->relaxedCapacity,
                                              lowest, fewest, portion);
                 });
