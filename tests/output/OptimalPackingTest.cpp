@@ -96,6 +96,22 @@ TEST(Packing, KerfAndTrimTakeTheirShare) {
     }
 }
 
+TEST(PackFewestBars, FillsABarToTheLastTenthWhateverTheOrderOfTheSums) {
+    // 694.7 + 3.2 + 202.1 is exactly 900, but added in millimetres the longest piece first it
+    // comes out a hair over: the bar must still be used, its pieces placed in an order that fits.
+    const PackingRequest request = Request({694.7, 202.1}, 900, 3.2);
+    ASSERT_EQ(PackFirstFit(request).bars.size(), 2u);
+    const PackingResult plan = PackFewestBars(request);
+    ASSERT_EQ(plan.bars.size(), 1u);
+    EXPECT_TRUE(plan.provenOptimal);
+    double free = request.stock + request.kerf;
+    for (int piece : plan.bars[0].pieces) {
+        const double room = request.lengths[piece] + request.kerf;
+        ASSERT_LE(room, free);
+        free -= room;
+    }
+}
+
 TEST(Packing, APieceLongerThanItsStockGetsABarOfItsOwn) {
     const PackingRequest request = Request({2000, 900, 900, 500}, 1820);
     for (const PackingResult& plan : {PackFirstFit(request), PackFewestBars(request)}) {
