@@ -28,6 +28,7 @@ constexpr std::size_t MaxSwapStarts = 4;
 constexpr std::int64_t SwapTurns = 4;
 constexpr double NoClockCap = 3600;
 constexpr std::size_t MaxPlacingOrders = 16;
+constexpr std::size_t MaxPiecesInEveryOrder = 5;
 
 // The pieces of a request by how they are planned.
 struct PieceKinds {
@@ -62,7 +63,15 @@ bool PlaceOnBar(std::vector<int>& pieces, const PackingRequest& request,
     });
     if (measure.fits(request.lengths, pieces)) return true;
     // A bar filled to the last unit may pass or fail by the last bit of a sum of millimetres
-    // that are not binary fractions (a 3.2 mm kerf), depending on the order of the additions.
+    // that are not binary fractions (610.3 + 1219.0 + 610.7 of 2440), depending on the order of
+    // the additions: a few pieces are tried in every order, more in turns.
+    if (pieces.size() <= MaxPiecesInEveryOrder) {
+        std::sort(pieces.begin(), pieces.end());
+        do {
+            if (measure.fits(request.lengths, pieces)) return true;
+        } while (std::next_permutation(pieces.begin(), pieces.end()));
+        return false;
+    }
     for (std::size_t turn = 1; turn < std::min<std::size_t>(pieces.size(), MaxPlacingOrders);
          ++turn) {
         std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
