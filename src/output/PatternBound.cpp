@@ -25,6 +25,8 @@ constexpr double Smoothing = 0.9;
 constexpr int PricesAfresh = 64;
 // Item prices are scaled to whole numbers by this factor for the certificate.
 constexpr double PriceScale = 1 << 24;
+// An item alone fills at most one bar, so a sound price is at most 1; capping keeps sums small.
+constexpr double MaxPrice = 4;
 // Steps one load search may take while pricing, and while certifying the final prices.
 constexpr std::int64_t PricingSteps = 20'000;
 constexpr std::int64_t CertifyingSteps = 200'000;
@@ -122,7 +124,10 @@ public:
         std::vector<std::int64_t> whole(m_);
         __int128 total = 0;
         for (int i = 0; i < m_; ++i) {
-            whole[i] = static_cast<std::int64_t>(std::floor(std::max(prices[i], 0.0) * PriceScale));
+            // Lowering a price keeps the bound sound, so rounding may go wild here (a price past
+            // any sense, or not a number) without harm: it counts as less or as nothing.
+            const double price = prices[i] > 0 ? std::min(prices[i], MaxPrice) : 0.0;
+            whole[i] = static_cast<std::int64_t>(std::floor(price * PriceScale));
             total += static_cast<__int128>(whole[i]) * demand_[i];
         }
         std::int64_t steps = 0;
