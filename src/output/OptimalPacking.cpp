@@ -203,6 +203,8 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     // than the other bounds, so it is only asked once a shorter plan is not found that way.
     int patternBound = 0;
     bool patternAsked = false;
+    __int128 total = 0;
+    for (std::int64_t size : instance->sizes) total += size;
     for (int target = fewest - 1; target >= lowest && !budget.exhausted();) {
         // Its steps grow with the pieces, and it never takes more than a quarter of what is left.
         // Where it gets stuck the pattern bound may show the target out of reach, so that is
@@ -243,6 +245,10 @@ PackingResult PackFewestBars(const PackingRequest& request) {
             return false;
         };
         if (swap(patternAsked ? swapSteps : swapSteps / 4 * 3)) continue;
+        // When the pieces would fill the target's bars exactly, every bar must be full: the
+        // exact search then cuts its tree down hard, and the pattern bound almost never helps.
+        if (!patternAsked && total == static_cast<__int128>(target) * instance->capacity)
+            patternAsked = true;
         if (!patternAsked) {
             patternAsked = true;
             patternBound = withPortion(
