@@ -1,5 +1,6 @@
-// The plan with the fewest stock bars: bounds, quick plans, the exact search, then the offcut.
+// The plan with the fewest stock bars: bounds, quick plans, swaps, exact search, then the offcut.
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "output/BarMeasure.h"
@@ -9,6 +10,8 @@
 #include "output/PackingBounds.h"
 #include "output/PackingHeuristics.h"
 #include "output/PackingInstance.h"
+#include "output/PatternBound.h"
+#include "output/PoolSwapSearch.h"
 #include "output/SizeClasses.h"
 #include "output/WorkBudget.h"
 
@@ -18,7 +21,14 @@ namespace {
 
 constexpr std::int64_t QuickPlanSteps = 4'000'000;
 constexpr std::int64_t GatheringSteps = 2'000'000;
+constexpr std::int64_t PatternBoundSteps = 24'000'000;
+constexpr std::int64_t SwapSearchSteps = 8'000'000;
+constexpr std::int64_t SwapStepsPerPiece = 40'000;
+constexpr std::size_t MaxSwapStarts = 4;
+constexpr std::int64_t SwapTurns = 4;
 constexpr double NoClockCap = 3600;
+constexpr std::size_t MaxPlacingOrders = 16;
+constexpr std::size_t MaxPiecesInEveryOrder = 5;
 
 // The pieces of a request by how they are planned.
 struct PieceKinds {
@@ -51,6 +61,23 @@ bool PlaceOnBar(std::vector<int>& pieces, const PackingRequest& request,
     std::stable_sort(pieces.begin(), pieces.end(), [&](int a, int b) {
         return measure.need(request.lengths[a]) > measure.need(request.lengths[b]);
     });
+    if (measure.fits(request.lengths, pieces)) return true;
+    // A bar filled to the last unit may pass or fail by the last bit of a sum of millimetres
+    // that are not binary fractions (610.3 + 1219.0 + 610.7 of 2440), depending on the order of
+    // the additions: a few pieces are tried in every order, more in turns.
+    if (pieces.size() <= MaxPiecesInEveryOrder) {
+        std::sort(pieces.begin(), pieces.end());
+        do {
+            if (measure.fits(request.lengths, pieces)) return true;
+        } while (std::next_permutation(pieces.begin(), pieces.end()));
+        return false;
+    }
+    for (std::size_t turn = 1; turn < std::min<std::size_t>(pieces.size(), MaxPlacingOrders);
+         ++turn) {
+        std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
+        if (measure.fits(request.lengths, pieces)) return true;
+    }
+    std::reverse(pieces.begin(), pieces.end());
     return measure.fits(request.lengths, pieces);
 }
 
@@ -157,14 +184,87 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     // A target above the bound is likely reachable and gets half of what is left, so that the
     // targets below it get their turn; a target shown impossible proves the best plan optimal.
     int proven = 0;
-    const int lowest =
+    int lowest =
         instance->sizes.empty() ? 0 : ReducedLowerBound(instance->sizes, instance->capacity);
-    for (int target = fewest - 1; target >= lowest && !budget.exhausted();) {
-        const std::int64_t given = target > lowest ? budget.left() / 2 : budget.left();
+    // A plan counts once its bars hold their pieces as first fit measures them.
+    const auto usable = [&](const ItemBins& plan) {
+        return AssembleBars(plan, *instance, kinds, request, measure).has_value();
+    };
+    // Each step below gets a portion of the budget and pays back what it used.
+    const auto withPortion = [&budget](std::int64_t steps, auto&& work) {
+        const std::int64_t given = std::min(budget.left(), steps);
         WorkBudget portion = budget.portion(given);
-        SearchResult search = SearchPacking(classes, instance->capacity, target, portion);
+        auto result = work(portion);
         budget.spendPortion(portion, given);
-        if (search.outcome == SearchOutcome::Found) {
+        return result;
+    };
+    // For each target, swapping items between the best plan's bins comes first: it finds most
+    // shorter plans that exist far sooner than the exact search. The pattern bound costs more
+    // than the other bounds, so it is only asked once a shorter plan is not found that way.
+    int patternBound = 0;
+    bool patternAsked = false;
+    __int128 total = 0;
+    for (std::int64_t size : instance->sizes) total += size;
+    for (int target = fewest - 1; target >= lowest && !budget.exhausted();) {
+        // Its steps grow with the pieces, and it never takes more than a quarter of what is left.
+        // Where it gets stuck the pattern bound may show the target out of reach, so that is
+        // asked after the first part of the swaps, before the rest.
+        const std::int64_t swapSteps =
+            std::min({SwapStepsPerPiece * static_cast<std::int64_t>(instance->sizes.size()),
+                      SwapSearchSteps, budget.left() / 4});
+        // One search from each different plan with the fewest bars, taking turns: which start
+        // leads to a shorter plan soonest differs from one problem to the next.
+        std::vector<std::unique_ptr<SwapSearch>> swaps;
+        std::vector<const ItemBins*> starts;
+        for (const ItemBins& plan : plans) {
+            if (static_cast<int>(plan.size()) != fewest || starts.size() == MaxSwapStarts ||
+                std::any_of(starts.begin(), starts.end(),
+                            [&](const ItemBins* start) { return *start == plan; }))
+                continue;
+            starts.push_back(&plan);
+            swaps.push_back(
+                std::make_unique<SwapSearch>(instance->sizes, instance->capacity, plan, target));
+        }
+        const auto swap = [&](std::int64_t steps) {
+            const std::int64_t slice = std::max<std::int64_t>(
+                1, steps / (SwapTurns * static_cast<std::int64_t>(swaps.size())));
+            for (std::int64_t spent = 0; spent < steps && !budget.exhausted();) {
+                const std::int64_t roundStart = spent;
+                for (std::unique_ptr<SwapSearch>& search : swaps) {
+                    const std::int64_t before = budget.left();
+                    std::optional<ItemBins> swapped = withPortion(
+                        slice, [&](WorkBudget& portion) { return search->run(portion); });
+                    spent += before - budget.left();
+                    if (!swapped || !usable(*swapped)) continue;
+                    plans.push_back(std::move(*swapped));
+                    fewest = target--;
+                    return true;
+                }
+                if (spent == roundStart) break;  // every search is stuck for good
+            }
+            return false;
+        };
+        if (swap(patternAsked ? swapSteps : swapSteps / 4 * 3)) continue;
+        // When the pieces would fill the target's bars exactly, every bar must be full: the
+        // exact search then cuts its tree down hard, and the pattern bound almost never helps.
+        if (!patternAsked && total == static_cast<__int128>(target) * instance->capacity)
+            patternAsked = true;
+        if (!patternAsked) {
+            patternAsked = true;
+            patternBound = withPortion(
+                std::min(PatternBoundSteps, budget.left() / 4 * 3), [&](WorkBudget& portion) {
+                    return PatternLowerBound(instance->relaxedSizes, instance->relaxedCapacity,
+                                             lowest, fewest, portion);
+                });
+            lowest = std::max(lowest, std::min(patternBound, fewest));
+            if (target < lowest) break;
+            if (swap(swapSteps - swapSteps / 4 * 3)) continue;
+        }
+        SearchResult search = withPortion(
+            target > lowest ? budget.left() / 2 : budget.left(), [&](WorkBudget& portion) {
+                return SearchPacking(classes, instance->capacity, target, portion);
+            });
+        if (search.outcome == SearchOutcome::Found && usable(search.bins)) {
             plans.push_back(std::move(search.bins));
             fewest = target--;
             continue;
@@ -172,17 +272,21 @@ PackingResult PackFewestBars(const PackingRequest& request) {
         if (search.outcome == SearchOutcome::Impossible && instance->exact) proven = target + 1;
         break;
     }
-    const int lowerBound = tooLong + std::max(lowerItems, proven);
+    const int lowerBound = tooLong + std::max({lowerItems, proven, patternBound});
 
     std::vector<ItemBins> best;
+    std::vector<ItemBins> ungathered;
     for (ItemBins& plan : plans) {
         if (static_cast<int>(plan.size()) != fewest) continue;
+        ungathered.push_back(plan);
         GatherOffcuts(plan, *instance, GatheringSteps);
         best.push_back(std::move(plan));
     }
     std::stable_sort(best.begin(), best.end(), [&](const ItemBins& a, const ItemBins& b) {
         return ComparePlans(a, b, *instance) < 0;
     });
+    // Should gathering have filled a bar to where millimetres disagree, the plans as found remain.
+    for (ItemBins& plan : ungathered) best.push_back(std::move(plan));
     for (const ItemBins& plan : best) {
         if (std::optional<std::vector<PackedBar>> bars =
                 AssembleBars(plan, *instance, kinds, request, measure)) {

@@ -4,6 +4,7 @@
 list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AssemblyPrint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AssemblySheet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BarKnapsack.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BarMeasure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BinCompletionSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CompletionEnumerator.cpp
@@ -21,6 +22,8 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PackingBounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PackingHeuristics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PackingInstance.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PatternBound.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PoolSwapSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PartsNumbering.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlanSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrintedHeader.cpp

@@ -96,6 +96,32 @@ TEST(Packing, KerfAndTrimTakeTheirShare) {
     }
 }
 
+TEST(PackFewestBars, FillsABarToTheLastTenthWhateverTheOrderOfTheSums) {
+    // Each adds up to exactly the stock, but added in millimetres longest first it comes out a
+    // hair over: the bar must still be used, its pieces placed in an order that fits.
+    const struct {
+        std::vector<double> lengths;
+        double stock, kerf;
+    } cases[] = {
+        {{694.7, 202.1}, 900, 3.2},         // 694.7 + 3.2 + 202.1
+        {{1212.4, 613.9, 613.7}, 2440, 0},  // fits only as 613.7, 613.9, 1212.4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lengths.front());
+        const PackingRequest request = Request(c.lengths, c.stock, c.kerf);
+        ASSERT_EQ(PackFirstFit(request).bars.size(), 2u);
+        const PackingResult plan = PackFewestBars(request);
+        ASSERT_EQ(plan.bars.size(), 1u);
+        EXPECT_TRUE(plan.provenOptimal);
+        double free = request.stock + request.kerf;
+        for (int piece : plan.bars[0].pieces) {
+            const double room = request.lengths[piece] + request.kerf;
+            ASSERT_LE(room, free);
+            free -= room;
+        }
+    }
+}
+
 TEST(Packing, APieceLongerThanItsStockGetsABarOfItsOwn) {
     const PackingRequest request = Request({2000, 900, 900, 500}, 1820);
     for (const PackingResult& plan : {PackFirstFit(request), PackFewestBars(request)}) {
