@@ -1,5 +1,6 @@
 // The cutting problems the fewest-bars plan is measured on.
 #include "packing/PackingInstances.h"
+#include "output/SplitMix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,12 +14,7 @@ namespace {
 class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return SplitMix64(state_); }
     int between(int low, int high) {  // inclusive
         return low + static_cast<int>(next() % static_cast<std::uint64_t>(high - low + 1));
     }

@@ -10,6 +10,7 @@
 
 #include "output/CompletionEnumerator.h"
 #include "output/PackingBounds.h"
+#include "output/SplitMix.h"
 
 namespace kizamo {
 
@@ -34,13 +35,6 @@ constexpr std::int64_t MaxSizeTable = 1 << 20;
 
 // States shown hopeless are remembered up to this many (a few megabytes).
 constexpr std::size_t MaxRememberedStates = 1 << 18;
-
-std::uint64_t SplitMix64(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 std::int64_t Luby(std::int64_t i) {  // 1-based
     for (std::int64_t k = 1;; ++k) {

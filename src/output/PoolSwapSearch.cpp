@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "output/SplitMix.h"
+
 namespace kizamo {
 
 namespace {
@@ -22,13 +24,6 @@ constexpr int SpareBins = 2;
 // The table of subset sums that splits the pool between them is kept to 2 MB.
 constexpr std::size_t MaxSumTableWords = 1 << 18;
 constexpr std::int64_t SplitSearchSteps = 4000;
-
-std::uint64_t SplitMix64(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 // Up to two items moving together; `second` is -1 for one item, both -1 for none.
 struct ItemGroup {

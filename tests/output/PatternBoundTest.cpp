@@ -10,17 +10,11 @@
 #include "output/BarKnapsack.h"
 #include "output/PackingBounds.h"
 #include "output/PatternBound.h"
+#include "output/SplitMix.h"
 
 using namespace kizamo;
 
 namespace {
-
-std::uint64_t Next(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 int PatternBound(const std::vector<std::int64_t>& sizes, std::int64_t capacity) {
     WorkBudget budget(std::int64_t{100'000'000}, 60.0);
@@ -73,14 +67,15 @@ TEST(PatternBound, ClosesGapsTheSimpleBoundsLeave) {
 TEST(PatternBound, NeverAboveTheFewestBinsAndNeverBelowTheSumBound) {
     std::uint64_t state = 7;
     for (int round = 0; round < 300; ++round) {
-        const std::int64_t capacity = 50 + static_cast<std::int64_t>(Next(state) % 1000);
-        const int n = 1 + static_cast<int>(Next(state) % 11);
+        const std::int64_t capacity = 50 + static_cast<std::int64_t>(SplitMix64(state) % 1000);
+        const int n = 1 + static_cast<int>(SplitMix64(state) % 11);
         // Narrow ranges of sizes are where the pattern bound beats the simple ones.
-        const std::int64_t low = 1 + static_cast<std::int64_t>(Next(state) % capacity);
+        const std::int64_t low = 1 + static_cast<std::int64_t>(SplitMix64(state) % capacity);
         std::vector<std::int64_t> sizes;
         std::int64_t total = 0;
         for (int i = 0; i < n; ++i) {
-            sizes.push_back(low + static_cast<std::int64_t>(Next(state) % (capacity - low + 1)));
+            sizes.push_back(low +
+                            static_cast<std::int64_t>(SplitMix64(state) % (capacity - low + 1)));
             total += sizes.back();
         }
         SCOPED_TRACE(::testing::Message() << "round " << round << " capacity " << capacity);
@@ -95,15 +90,16 @@ TEST(BarKnapsack, FindsTheMostValuableLoadByTableAndBySearch) {
     for (int round = 0; round < 200; ++round) {
         // Short bars are solved over a table of rooms, long ones by branch and bound.
         const std::int64_t scale = round % 2 == 0 ? 1 : 100'000;
-        const std::int64_t capacity = (20 + static_cast<std::int64_t>(Next(state) % 80)) * scale;
-        const int classes = 1 + static_cast<int>(Next(state) % 5);
+        const std::int64_t capacity =
+            (20 + static_cast<std::int64_t>(SplitMix64(state) % 80)) * scale;
+        const int classes = 1 + static_cast<int>(SplitMix64(state) % 5);
         std::vector<std::int64_t> sizes;
         std::vector<int> available;
         std::vector<std::int64_t> values;
         for (int d = 0; d < classes; ++d) {
-            sizes.push_back((5 + static_cast<std::int64_t>(Next(state) % 60)) * scale);
-            available.push_back(static_cast<int>(Next(state) % 4));
-            values.push_back(static_cast<std::int64_t>(Next(state) % 1000) - 100);
+            sizes.push_back((5 + static_cast<std::int64_t>(SplitMix64(state) % 60)) * scale);
+            available.push_back(static_cast<int>(SplitMix64(state) % 4));
+            values.push_back(static_cast<std::int64_t>(SplitMix64(state) % 1000) - 100);
         }
         std::sort(sizes.begin(), sizes.end(), std::greater<>());
         // Every way to take up to the available copies of each class.

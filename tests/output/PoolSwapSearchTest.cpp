@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "output/PoolSwapSearch.h"
+#include "output/SplitMix.h"
 
 using namespace kizamo;
 
 namespace {
-
-std::uint64_t Next(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 void ExpectSoundPacking(const ItemBins& bins, const std::vector<std::int64_t>& sizes,
                         std::int64_t capacity, int binCount) {
@@ -38,10 +32,11 @@ void ExpectSoundPacking(const ItemBins& bins, const std::vector<std::int64_t>& s
 std::vector<std::int64_t> Triplets(int bins, std::uint64_t& state) {
     std::vector<std::int64_t> sizes;
     for (int b = 0; b < bins; ++b) {
-        const std::int64_t a = 250 + static_cast<std::int64_t>(Next(state) % 250);
+        const std::int64_t a = 250 + static_cast<std::int64_t>(SplitMix64(state) % 250);
         const std::int64_t low = std::max<std::int64_t>(250, 501 - a);
         const std::int64_t high = std::min<std::int64_t>(499, 750 - a);
-        const std::int64_t c = low + static_cast<std::int64_t>(Next(state) % (high - low + 1));
+        const std::int64_t c =
+            low + static_cast<std::int64_t>(SplitMix64(state) % (high - low + 1));
         sizes.insert(sizes.end(), {a, c, 1000 - a - c});
     }
     std::sort(sizes.begin(), sizes.end(), std::greater<>());
@@ -115,14 +110,14 @@ TEST(PoolSwapSearch, EveryPlanItReturnsIsSound) {
         std::vector<std::int64_t> sizes;
         int target = 0;
         if (round % 2 == 0) {
-            capacity = 100 + static_cast<std::int64_t>(Next(state) % 900);
-            const int n = 2 + static_cast<int>(Next(state) % 60);
+            capacity = 100 + static_cast<std::int64_t>(SplitMix64(state) % 900);
+            const int n = 2 + static_cast<int>(SplitMix64(state) % 60);
             for (int i = 0; i < n; ++i)
-                sizes.push_back(1 + static_cast<std::int64_t>(Next(state) % capacity));
+                sizes.push_back(1 + static_cast<std::int64_t>(SplitMix64(state) % capacity));
             std::sort(sizes.begin(), sizes.end(), std::greater<>());
             target = static_cast<int>(FirstFit(sizes, capacity).size()) - 1;
         } else {
-            target = 1 + static_cast<int>(Next(state) % 15);
+            target = 1 + static_cast<int>(SplitMix64(state) % 15);
             sizes = Triplets(target, state);
         }
         ItemBins start;
