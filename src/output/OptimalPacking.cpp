@@ -11,6 +11,7 @@
 #include "output/PackingHeuristics.h"
 #include "output/PackingInstance.h"
 #include "output/PatternBound.h"
+#include "output/PatternDiving.h"
 #include "output/PoolSwapSearch.h"
 #include "output/SizeClasses.h"
 #include "output/WorkBudget.h"
@@ -23,6 +24,7 @@ constexpr std::int64_t QuickPlanSteps = 4'000'000;
 constexpr std::int64_t GatheringSteps = 2'000'000;
 constexpr std::int64_t PatternBoundSteps = 24'000'000;
 constexpr std::int64_t SwapSearchSteps = 8'000'000;
+constexpr std::int64_t DivingSteps = 6'000'000;
 constexpr std::int64_t SwapStepsPerPiece = 40'000;
 constexpr std::size_t MaxSwapStarts = 4;
 constexpr std::int64_t SwapTurns = 4;
@@ -251,13 +253,44 @@ PackingResult PackFewestBars(const PackingRequest& request) {
             patternAsked = true;
         if (!patternAsked) {
             patternAsked = true;
+            std::vector<PatternUse> relaxed;
             patternBound = withPortion(
                 std::min(PatternBoundSteps, budget.left() / 4 * 3), [&](WorkBudget& portion) {
                     return PatternLowerBound(instance->relaxedSizes, instance->relaxedCapacity,
-                                             lowest, fewest, portion);
+                                             lowest, fewest, portion, &relaxed);
                 });
             lowest = std::max(lowest, std::min(patternBound, fewest));
             if (target < lowest) break;
+            // Rounding the relaxation finds most plans of as many bars as it shows are needed;
+            // its patterns serve as they are where the units were not rounded.
+            if (!instance->exact) relaxed.clear();
+            ItemBins dived =
+                withPortion(std::min(DivingSteps, budget.left() / 4), [&](WorkBudget& portion) {
+                    return DiveForPacking(classes, instance->capacity, target, relaxed,
+                                          Rounding::AllAtOnce, portion);
+                });
+            if (static_cast<int>(dived.size()) > target) {
+                ItemBins careful =
+                    withPortion(std::min(DivingSteps, budget.left() / 4), [&](WorkBudget& portion) {
+                        return DiveForPacking(classes, instance->capacity, target,
+                                              std::move(relaxed), Rounding::OneAtATime, portion);
+                    });
+                if (careful.size() < dived.size()) dived = std::move(careful);
+            }
+            const int divedBins = static_cast<int>(dived.size());
+            if (divedBins <= fewest && usable(dived)) {
+                // Short of the target, the swaps start from it first: its bars are the fullest.
+                if (divedBins == fewest)
+                    swaps.insert(swaps.begin(),
+                                 std::make_unique<SwapSearch>(instance->sizes, instance->capacity,
+                                                              dived, target));
+                plans.push_back(std::move(dived));
+                if (divedBins < fewest) {
+                    fewest = divedBins;
+                    target = fewest - 1;
+                    continue;
+                }
+            }
             if (swap(swapSteps - swapSteps / 4 * 3)) continue;
         }
         SearchResult search = withPortion(

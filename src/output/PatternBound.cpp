@@ -45,18 +45,28 @@ public:
           budget_(budget),
           inverse_(static_cast<std::size_t>(m_) * m_, 0.0),
           values_(m_),
-          prices_(m_) {
+          prices_(m_),
+          basis_(m_) {
         // Start from the patterns of one size each, as many as a bar holds.
         for (int i = 0; i < m_; ++i) {
             const auto copies = std::min<std::int64_t>(demand_[i], capacity_ / sizes_[i]);
             at(i, i) = 1.0 / static_cast<double>(copies);
             values_[i] = demand_[i] / static_cast<double>(copies);
+            basis_[i] = {{i, static_cast<int>(copies)}};
         }
     }
 
+    // The patterns of the relaxation's solution so far and how much of each it uses.
+    std::vector<PatternUse> solution() const {
+        std::vector<PatternUse> uses;
+        for (int k = 0; k < m_; ++k)
+            if (values_[k] > Tolerance) uses.push_back({basis_[k], values_[k]});
+        return uses;
+    }
+
     // The best certified bound, stopping as soon as it reaches `enough` or the relaxation shows
-    // it cannot exceed `known`.
-    int solve(int known, int enough) {
+    // it cannot exceed `known`. Without `certifying` the relaxation is only solved (bound 0).
+    int solve(int known, int enough, bool certifying = true) {
         int best = 0;
         std::vector<double> column(m_), trial(m_), center;
         double centerBound = 0;
@@ -92,7 +102,7 @@ public:
                 center = trial;
                 centerBound = rough;
             }
-            if (std::ceil(rough - 1e-6) >= enough) {
+            if (certifying && std::ceil(rough - 1e-6) >= enough) {
                 best = std::max(best, certify(trial));
                 if (best >= enough) break;
             }
@@ -104,6 +114,7 @@ public:
             }
             if (worth > 1 + Tolerance) {
                 if (!pivot(column)) break;
+                basis_[entered_] = load.takes;
                 smoothing = true;
                 continue;
             }
@@ -113,7 +124,7 @@ public:
             }
             // No pattern is worth more than a bar: the relaxation is solved (or the load search
             // gave up).
-            best = std::max(best, certify(prices_));
+            if (certifying) best = std::max(best, certify(prices_));
             break;
         }
         return best;
@@ -186,6 +197,7 @@ private:
             }
         }
         if (leaving < 0) return false;
+        entered_ = leaving;
         budget_.spend(static_cast<std::int64_t>(m_) * m_ / 4 + 1);
         const double pivotValue = u[leaving];
         double* leavingRow = &inverse_[static_cast<std::size_t>(leaving) * m_];
@@ -211,12 +223,22 @@ private:
     std::vector<double> inverse_;  // the basis inverse, row by row
     std::vector<double> values_;   // how much of each basic column is used
     std::vector<double> prices_;
+    std::vector<std::vector<Take>> basis_;  // the pattern of each row
+    int entered_ = 0;                       // the row the last pivot replaced
 };
 
 }  // namespace
 
+std::vector<PatternUse> SolvePatternRelaxation(const SizeClasses& classes, std::int64_t capacity,
+                                               int enough, WorkBudget& budget) {
+    if (classes.classes() == 0 || classes.classes() > MaxClasses) return {};
+    PatternRelaxation relaxation(classes, capacity, budget);
+    relaxation.solve(enough, 0, false);
+    return relaxation.solution();
+}
+
 int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capacity, int known,
-                      int enough, WorkBudget& budget) {
+                      int enough, WorkBudget& budget, std::vector<PatternUse>* solution) {
     std::vector<std::int64_t> fitting;
     int alone = 0;  // items no bin holds: each needs a bin of its own
     for (std::int64_t size : sizes) {
@@ -230,7 +252,9 @@ int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capac
     const SizeClasses classes(fitting);
     if (classes.classes() > MaxClasses) return alone;
     PatternRelaxation relaxation(classes, capacity, budget);
-    return alone + relaxation.solve(known - alone, enough - alone);
+    const int bound = alone + relaxation.solve(known - alone, enough - alone);
+    if (solution) *solution = relaxation.solution();
+    return bound;
 }
 
 }  // namespace kizamo

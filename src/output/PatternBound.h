@@ -5,16 +5,31 @@
 #include <cstdint>
 #include <vector>
 
+#include "output/SizeClasses.h"
 #include "output/WorkBudget.h"
 
 namespace kizamo {
+
+// A bar pattern of the relaxation and how many bars (a fraction) cut it.
+struct PatternUse {
+    std::vector<Take> takes;
+    double times = 0;
+};
 
 // A lower bound on the bins the sizes (any order) need in bins of `capacity`, never below 0.
 // Patterns are added until the relaxation is solved, until the bound reaches `enough` (no more is
 // of use) or until the relaxation shows it cannot beat `known`; each stop is paid from `budget`.
 // The bound is certified with whole numbers: item values scaled to integers and the exact best
 // value of one bar, so rounding in the relaxation can weaken it but never make it too high.
+// With `solution`, the relaxation's patterns in hand at the end (over the classes of the sizes
+// that fit, sorted descending) are handed out too.
 int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capacity, int known,
-                      int enough, WorkBudget& budget);
+                      int enough, WorkBudget& budget, std::vector<PatternUse>* solution = nullptr);
+
+// The relaxation over the classes (every size fitting the capacity), each class's count to be
+// covered exactly: the patterns used and how much of each, once solved, once its value is no
+// more than `enough`, or once the budget runs out. Nothing with too many classes.
+std::vector<PatternUse> SolvePatternRelaxation(const SizeClasses& classes, std::int64_t capacity,
+                                               int enough, WorkBudget& budget);
 
 }  // namespace kizamo

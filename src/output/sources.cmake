@@ -23,6 +23,7 @@ list(APPEND KIZAMO_LOGIC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PackingHeuristics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PackingInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PatternBound.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PatternDiving.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PoolSwapSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PartsNumbering.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlanSettings.cpp

@@ -1,0 +1,109 @@
+// Rounding the bar-pattern relaxation into a plan: whatever it is given, every item lands in
+// exactly one bin and no bin is overfilled; on bars that pieces fill exactly it finds the plan.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "output/PatternBound.h"
+#include "output/PatternDiving.h"
+#include "output/SplitMix.h"
+
+using namespace kizamo;
+
+namespace {
+
+// Checks the bins place each of the classes' items once and hold at most the capacity.
+void ExpectSoundPacking(const ItemBins& bins, const std::vector<std::int64_t>& sizes,
+                        std::int64_t capacity) {
+    std::vector<int> placed(sizes.size(), 0);
+    for (const std::vector<int>& bin : bins) {
+        std::int64_t load = 0;
+        for (int item : bin) {
+            ASSERT_GE(item, 0);
+            ASSERT_LT(item, static_cast<int>(sizes.size()));
+            ++placed[item];
+            load += sizes[item];
+        }
+        EXPECT_LE(load, capacity);
+    }
+    for (int count : placed) EXPECT_EQ(count, 1);
+}
+
+// Bars of `capacity` each cut at random into `perBar` pieces: the optimum is `bars`.
+std::vector<std::int64_t> FilledBars(int bars, int perBar, std::int64_t capacity,
+                                     std::uint64_t seed) {
+    std::vector<std::int64_t> sizes;
+    std::uint64_t state = seed;
+    for (int bar = 0; bar < bars; ++bar) {
+        std::vector<std::int64_t> cuts{0, capacity};
+        for (int i = 1; i < perBar; ++i)
+            cuts.push_back(capacity / (4 * perBar) +
+                           static_cast<std::int64_t>(SplitMix64(state) %
+                                                     static_cast<std::uint64_t>(capacity / 2)));
+        std::sort(cuts.begin(), cuts.end());
+        for (int i = 0; i < perBar; ++i)
+            if (cuts[i + 1] > cuts[i]) sizes.push_back(cuts[i + 1] - cuts[i]);
+    }
+    std::sort(sizes.begin(), sizes.end(), std::greater<>());
+    return sizes;
+}
+
+}  // namespace
+
+TEST(PatternDiving, AnyStartGivesASoundPacking) {
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        std::uint64_t state = seed;
+        const std::int64_t capacity = 500 + static_cast<std::int64_t>(SplitMix64(state) % 3000);
+        const int count = 30 + static_cast<int>(SplitMix64(state) % 90);
+        std::vector<std::int64_t> sizes;
+        for (int i = 0; i < count; ++i)
+            sizes.push_back(1 + static_cast<std::int64_t>(SplitMix64(state) %
+                                                          static_cast<std::uint64_t>(capacity)));
+        std::sort(sizes.begin(), sizes.end(), std::greater<>());
+        const SizeClasses classes(sizes);
+        WorkBudget boundBudget(std::int64_t{20'000'000}, 60);
+        std::vector<PatternUse> solved;
+        const int bound = PatternLowerBound(sizes, capacity, 0, count, boundBudget, &solved);
+        // The relaxation's own patterns, nothing, and patterns that are not fit to cut.
+        const std::vector<PatternUse> broken{{{{classes.classes(), 1}}, 3.0},
+                                             {{{0, count + 1}}, 2.0},
+                                             {{{-1, 1}, {0, 1}}, 1.5},
+                                             {{{0, 1}}, -4.0}};
+        for (const std::vector<PatternUse>& start : {solved, std::vector<PatternUse>{}, broken})
+            for (Rounding rounding : {Rounding::AllAtOnce, Rounding::OneAtATime}) {
+                SCOPED_TRACE(seed);
+                WorkBudget budget(std::int64_t{4'000'000}, 60);
+                const ItemBins bins =
+                    DiveForPacking(classes, capacity, bound, start, rounding, budget);
+                ExpectSoundPacking(bins, sizes, capacity);
+                EXPECT_GE(static_cast<int>(bins.size()), bound);
+            }
+    }
+}
+
+TEST(PatternDiving, FindsThePlanWhereBarsAreFilledExactly) {
+    // Too many pieces for the direct search at the end: the patterns must lead the way.
+    struct Case {
+        int bars, perBar;
+        std::int64_t capacity;
+    };
+    for (const Case& c : {Case{25, 4, 1000}, Case{20, 4, 1820}, Case{15, 5, 3650}}) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            const std::vector<std::int64_t> sizes = FilledBars(c.bars, c.perBar, c.capacity, seed);
+            const SizeClasses classes(sizes);
+            // The quick rounding first, then the careful one, as the plan does.
+            WorkBudget budget(std::int64_t{30'000'000}, 60);
+            ItemBins bins =
+                DiveForPacking(classes, c.capacity, c.bars, {}, Rounding::AllAtOnce, budget);
+            if (static_cast<int>(bins.size()) > c.bars)
+                bins =
+                    DiveForPacking(classes, c.capacity, c.bars, {}, Rounding::OneAtATime, budget);
+            SCOPED_TRACE(testing::Message() << c.capacity << " seed " << seed);
+            ExpectSoundPacking(bins, sizes, c.capacity);
+            EXPECT_EQ(static_cast<int>(bins.size()), c.bars);
+        }
+    }
+}
