@@ -65,8 +65,9 @@ public:
     }
 
     // The best certified bound, stopping as soon as it reaches `enough` or the relaxation shows
-    // it cannot exceed `known`. Without `certifying` the relaxation is only solved (bound 0).
-    int solve(int known, int enough, bool certifying = true) {
+    // it cannot exceed `known` (unless it is to be solved `toTheEnd`). Without `certifying` the
+    // relaxation is only solved (bound 0).
+    int solve(int known, int enough, bool certifying, bool toTheEnd) {
         int best = 0;
         std::vector<double> column(m_), trial(m_), center;
         double centerBound = 0;
@@ -83,7 +84,7 @@ public:
             // the bound in hand, nothing better can be shown.
             double value = 0;
             for (double used : values_) value += used;
-            if (std::ceil(value - 1e-6) <= known) break;
+            if (std::ceil(value - 1e-6) <= known && !toTheEnd) break;
 
             // The simplex's prices swing wildly while patterns are few: the next pattern is
             // priced between them and the prices that gave the best bound so far.
@@ -233,7 +234,7 @@ std::vector<PatternUse> SolvePatternRelaxation(const SizeClasses& classes, std::
                                                int enough, WorkBudget& budget) {
     if (classes.classes() == 0 || classes.classes() > MaxClasses) return {};
     PatternRelaxation relaxation(classes, capacity, budget);
-    relaxation.solve(enough, 0, false);
+    relaxation.solve(enough, 0, false, false);
     return relaxation.solution();
 }
 
@@ -252,7 +253,10 @@ int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capac
     const SizeClasses classes(fitting);
     if (classes.classes() > MaxClasses) return alone;
     PatternRelaxation relaxation(classes, capacity, budget);
-    const int bound = alone + relaxation.solve(known - alone, enough - alone);
+    // Asked for its solution, the relaxation is solved to the end even once it cannot beat the
+    // bound in hand: a solved relaxation rounds into a plan far more often than one cut short.
+    const int bound =
+        alone + relaxation.solve(known - alone, enough - alone, true, solution != nullptr);
     if (solution) *solution = relaxation.solution();
     return bound;
 }

@@ -1,5 +1,6 @@
 // Rounding the relaxation: whole uses of patterns are cut, then the most used of the rest (all
-// in turn, or one with the relaxation solved again after it), until the leftover packs directly.
+// in turn, or one with the relaxation solved again after it), until the leftover packs directly;
+// should it not, the last bars rounded up are given back for the exact search to choose again.
 #include "output/PatternDiving.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@ constexpr double WholeSlack = 1e-6;
 // Leftovers of this many items or fewer are packed by the exact search instead of the patterns.
 constexpr int DirectItems = 24;
 constexpr std::int64_t DirectSteps = 200'000;
+// When they do not pack, the last patterns rounded up are given back, one at a time, for the
+// exact search to choose again, while the leftover has no more than this many items.
+constexpr int RepairItems = 40;
 
 // The leftover items, largest first, each naming its class.
 struct Leftover {
@@ -54,10 +58,11 @@ std::vector<std::vector<int>> FitLeftover(const Leftover& leftover, std::int64_t
 // The leftover in at most `binCount` bins: first fit, else the exact search when it is small.
 std::optional<std::vector<std::vector<int>>> PackLeftover(const Leftover& leftover,
                                                           std::int64_t capacity, int binCount,
-                                                          WorkBudget& budget) {
+                                                          WorkBudget& budget,
+                                                          int directItems = DirectItems) {
     std::vector<std::vector<int>> bins = FitLeftover(leftover, capacity);
     if (static_cast<int>(bins.size()) <= binCount) return bins;
-    if (static_cast<int>(leftover.sizes.size()) > DirectItems) return std::nullopt;
+    if (static_cast<int>(leftover.sizes.size()) > directItems) return std::nullopt;
     const std::int64_t given = std::min(budget.left(), DirectSteps);
     WorkBudget portion = budget.portion(given);
     const SearchResult search =
@@ -105,6 +110,31 @@ ItemBins DiveForPacking(const SizeClasses& classes, std::int64_t capacity, int b
         }
         if (sound && load <= capacity && std::isfinite(use.times)) uses.push_back(std::move(use));
     }
+    std::vector<std::size_t> roundedUp;  // the bins of patterns rounded up, in turn
+    // Gives back the last rounded-up bins until the exact search packs what is left with them.
+    const auto repair = [&]() {
+        std::vector<int> trial = left;
+        std::vector<bool> givenBack(bins.size(), false);
+        int freed = 0;
+        for (auto bin = roundedUp.rbegin(); bin != roundedUp.rend() && !budget.exhausted(); ++bin) {
+            for (int c : bins[*bin]) ++trial[c];
+            givenBack[*bin] = true;
+            ++freed;
+            const Leftover wider = LeftoverOf(classes, trial);
+            if (static_cast<int>(wider.sizes.size()) > RepairItems) break;
+            const int room = binCount - static_cast<int>(bins.size()) + freed;
+            if (std::optional<std::vector<std::vector<int>>> packed =
+                    PackLeftover(wider, capacity, room, budget, RepairItems)) {
+                std::vector<std::vector<int>> kept;
+                for (std::size_t i = 0; i < bins.size(); ++i)
+                    if (!givenBack[i]) kept.push_back(std::move(bins[i]));
+                kept.insert(kept.end(), packed->begin(), packed->end());
+                bins = std::move(kept);
+                return true;
+            }
+        }
+        return false;
+    };
     for (;;) {
         Leftover leftover = LeftoverOf(classes, left);
         int binsLeft = binCount - static_cast<int>(bins.size());
@@ -114,6 +144,7 @@ ItemBins DiveForPacking(const SizeClasses& classes, std::int64_t capacity, int b
             bins.insert(bins.end(), packed->begin(), packed->end());
             break;
         }
+        if (static_cast<int>(leftover.sizes.size()) <= DirectItems && repair()) break;
         if (uses.empty() && static_cast<int>(leftover.sizes.size()) > DirectItems &&
             !budget.exhausted()) {
             // The relaxation over what is left, its classes named as the whole's.
@@ -153,6 +184,7 @@ ItemBins DiveForPacking(const SizeClasses& classes, std::int64_t capacity, int b
                 for (const Take& take : use.takes) left[take.sizeClass] += take.copies;
             } else {
                 fixed = true;
+                roundedUp.push_back(bins.size() - 1);
                 if (rounding == Rounding::OneAtATime) break;
             }
         }
