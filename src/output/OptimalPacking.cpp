@@ -269,12 +269,13 @@ PackingResult PackFewestBars(const PackingRequest& request) {
                     return DiveForPacking(classes, instance->capacity, target, relaxed,
                                           Rounding::AllAtOnce, portion);
                 });
+            // The careful rounding solves the relaxation again and again; where the quick one
+            // missed, it gets half of what is left, more than the searches after it make of it.
             if (static_cast<int>(dived.size()) > target) {
-                ItemBins careful =
-                    withPortion(std::min(DivingSteps, budget.left() / 4), [&](WorkBudget& portion) {
-                        return DiveForPacking(classes, instance->capacity, target,
-                                              std::move(relaxed), Rounding::OneAtATime, portion);
-                    });
+                ItemBins careful = withPortion(budget.left() / 2, [&](WorkBudget& portion) {
+                    return DiveForPacking(classes, instance->capacity, target, std::move(relaxed),
+                                          Rounding::OneAtATime, portion);
+                });
                 if (careful.size() < dived.size()) dived = std::move(careful);
             }
             const int divedBins = static_cast<int>(dived.size());

@@ -199,7 +199,9 @@ private:
         }
         if (leaving < 0) return false;
         entered_ = leaving;
-        budget_.spend(static_cast<std::int64_t>(m_) * m_ / 4 + 1);
+        // The update is one multiply-add per entry of the table, straight through memory: timed,
+        // about eight of them take as long as a step of the searches.
+        budget_.spend(static_cast<std::int64_t>(m_) * m_ / 8 + 1);
         const double pivotValue = u[leaving];
         double* leavingRow = &inverse_[static_cast<std::size_t>(leaving) * m_];
         for (int j = 0; j < m_; ++j) leavingRow[j] /= pivotValue;
