@@ -28,6 +28,7 @@ constexpr std::int64_t DivingSteps = 6'000'000;
 constexpr std::int64_t SwapStepsPerPiece = 40'000;
 constexpr std::size_t MaxSwapStarts = 4;
 constexpr std::int64_t SwapTurns = 4;
+constexpr std::int64_t FirstSwapShare = 4;
 constexpr double NoClockCap = 3600;
 constexpr std::size_t MaxPlacingOrders = 16;
 constexpr std::size_t MaxPiecesInEveryOrder = 5;
@@ -246,14 +247,16 @@ PackingResult PackFewestBars(const PackingRequest& request) {
             }
             return false;
         };
-        if (swap(patternAsked ? swapSteps : swapSteps / 4 * 3)) continue;
         // When the pieces would fill the target's bars exactly, every bar must be full: the
         // exact search then cuts its tree down hard, and the pattern bound almost never helps.
         if (!patternAsked && total == static_cast<__int128>(target) * instance->capacity)
             patternAsked = true;
+        // Otherwise the swaps get a first part only: the relaxation rounded into a plan finds
+        // most of what they would, sooner.
+        if (swap(patternAsked ? swapSteps : swapSteps / FirstSwapShare)) continue;
         if (!patternAsked) {
             patternAsked = true;
-            std::vector<PatternUse> relaxed;
+            std::vector<std::vector<PatternUse>> relaxed;
             patternBound = withPortion(
                 std::min(PatternBoundSteps, budget.left() / 4 * 3), [&](WorkBudget& portion) {
                     return PatternLowerBound(instance->relaxedSizes, instance->relaxedCapacity,
@@ -262,19 +265,25 @@ PackingResult PackFewestBars(const PackingRequest& request) {
             lowest = std::max(lowest, std::min(patternBound, fewest));
             if (target < lowest) break;
             // Rounding the relaxation finds most plans of as many bars as it shows are needed;
-            // its patterns serve as they are where the units were not rounded.
-            if (!instance->exact) relaxed.clear();
-            ItemBins dived =
-                withPortion(std::min(DivingSteps, budget.left() / 4), [&](WorkBudget& portion) {
-                    return DiveForPacking(classes, instance->capacity, target, relaxed,
-                                          Rounding::AllAtOnce, portion);
-                });
+            // its patterns serve as they are where the units were not rounded. Each solution on
+            // the way is rounded, the last first: which one leads to a plan is hard to foresee.
+            if (!instance->exact || relaxed.empty()) relaxed.assign(1, {});
+            ItemBins dived;
+            for (auto stage = relaxed.rbegin(); stage != relaxed.rend(); ++stage) {
+                ItemBins quick =
+                    withPortion(std::min(DivingSteps, budget.left() / 4), [&](WorkBudget& portion) {
+                        return DiveForPacking(classes, instance->capacity, target, *stage,
+                                              Rounding::AllAtOnce, portion);
+                    });
+                if (dived.empty() || quick.size() < dived.size()) dived = std::move(quick);
+                if (static_cast<int>(dived.size()) <= target) break;
+            }
             // The careful rounding solves the relaxation again and again; where the quick one
             // missed, it gets half of what is left, more than the searches after it make of it.
             if (static_cast<int>(dived.size()) > target) {
                 ItemBins careful = withPortion(budget.left() / 2, [&](WorkBudget& portion) {
-                    return DiveForPacking(classes, instance->capacity, target, std::move(relaxed),
-                                          Rounding::OneAtATime, portion);
+                    return DiveForPacking(classes, instance->capacity, target,
+                                          std::move(relaxed.back()), Rounding::OneAtATime, portion);
                 });
                 if (careful.size() < dived.size()) dived = std::move(careful);
             }
@@ -292,7 +301,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
                     continue;
                 }
             }
-            if (swap(swapSteps - swapSteps / 4 * 3)) continue;
+            if (swap(swapSteps - swapSteps / FirstSwapShare)) continue;
         }
         SearchResult search = withPortion(
             target > lowest ? budget.left() / 2 : budget.left(), [&](WorkBudget& portion) {

@@ -14,6 +14,8 @@ namespace kizamo {
 namespace {
 
 constexpr double Tolerance = 1e-9;
+// Solutions on the way to the end are kept from where the relaxation is this close to solved.
+constexpr double NearlySolved = 0.01;
 // A pattern worth this much more than a bar is taken as soon as one is found.
 constexpr double ImprovingMargin = 1e-3;
 // The simplex keeps a square table over the distinct sizes: past this many (over a megabyte),
@@ -65,9 +67,11 @@ public:
     }
 
     // The best certified bound, stopping as soon as it reaches `enough` or the relaxation shows
-    // it cannot exceed `known` (unless it is to be solved `toTheEnd`). Without `certifying` the
-    // relaxation is only solved (bound 0).
-    int solve(int known, int enough, bool certifying, bool toTheEnd) {
+    // it cannot exceed `known`. With `stages` it is solved to the end instead, and the solutions
+    // on the way are kept there: once it cannot exceed `known`, and once it is nearly solved.
+    // Without `certifying` the relaxation is only solved (bound 0).
+    int solve(int known, int enough, bool certifying,
+              std::vector<std::vector<PatternUse>>* stages = nullptr) {
         int best = 0;
         std::vector<double> column(m_), trial(m_), center;
         double centerBound = 0;
@@ -84,7 +88,11 @@ public:
             // the bound in hand, nothing better can be shown.
             double value = 0;
             for (double used : values_) value += used;
-            if (std::ceil(value - 1e-6) <= known && !toTheEnd) break;
+            if (std::ceil(value - 1e-6) <= known) {
+                if (!stages) break;
+                const std::size_t due = value - centerBound <= NearlySolved ? 2 : 1;
+                while (stages->size() < due) stages->push_back(solution());
+            }
 
             // The simplex's prices swing wildly while patterns are few: the next pattern is
             // priced between them and the prices that gave the best bound so far.
@@ -236,12 +244,13 @@ std::vector<PatternUse> SolvePatternRelaxation(const SizeClasses& classes, std::
                                                int enough, WorkBudget& budget) {
     if (classes.classes() == 0 || classes.classes() > MaxClasses) return {};
     PatternRelaxation relaxation(classes, capacity, budget);
-    relaxation.solve(enough, 0, false, false);
+    relaxation.solve(enough, 0, false);
     return relaxation.solution();
 }
 
 int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capacity, int known,
-                      int enough, WorkBudget& budget, std::vector<PatternUse>* solution) {
+                      int enough, WorkBudget& budget,
+                      std::vector<std::vector<PatternUse>>* solutions) {
     std::vector<std::int64_t> fitting;
     int alone = 0;  // items no bin holds: each needs a bin of its own
     for (std::int64_t size : sizes) {
@@ -255,11 +264,10 @@ int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capac
     const SizeClasses classes(fitting);
     if (classes.classes() > MaxClasses) return alone;
     PatternRelaxation relaxation(classes, capacity, budget);
-    // Asked for its solution, the relaxation is solved to the end even once it cannot beat the
-    // bound in hand: a solved relaxation rounds into a plan far more often than one cut short.
-    const int bound =
-        alone + relaxation.solve(known - alone, enough - alone, true, solution != nullptr);
-    if (solution) *solution = relaxation.solution();
+    // Asked for its solutions, the relaxation is solved to the end even once it cannot beat the
+    // bound in hand: which of them rounds into a plan differs from one problem to the next.
+    const int bound = alone + relaxation.solve(known - alone, enough - alone, true, solutions);
+    if (solutions) solutions->push_back(relaxation.solution());
     return bound;
 }
 

@@ -65,14 +65,16 @@ TEST(PatternDiving, AnyStartGivesASoundPacking) {
         std::sort(sizes.begin(), sizes.end(), std::greater<>());
         const SizeClasses classes(sizes);
         WorkBudget boundBudget(std::int64_t{20'000'000}, 60);
-        std::vector<PatternUse> solved;
-        const int bound = PatternLowerBound(sizes, capacity, 0, count, boundBudget, &solved);
-        // The relaxation's own patterns, nothing, and patterns that are not fit to cut.
-        const std::vector<PatternUse> broken{{{{classes.classes(), 1}}, 3.0},
-                                             {{{0, count + 1}}, 2.0},
-                                             {{{-1, 1}, {0, 1}}, 1.5},
-                                             {{{0, 1}}, -4.0}};
-        for (const std::vector<PatternUse>& start : {solved, std::vector<PatternUse>{}, broken})
+        // The relaxation's own solutions, nothing, and patterns that are not fit to cut.
+        std::vector<std::vector<PatternUse>> starts;
+        const int bound = PatternLowerBound(sizes, capacity, 0, count, boundBudget, &starts);
+        ASSERT_FALSE(starts.empty());
+        starts.emplace_back();
+        starts.push_back({{{{classes.classes(), 1}}, 3.0},
+                          {{{0, count + 1}}, 2.0},
+                          {{{-1, 1}, {0, 1}}, 1.5},
+                          {{{0, 1}}, -4.0}});
+        for (const std::vector<PatternUse>& start : starts)
             for (Rounding rounding : {Rounding::AllAtOnce, Rounding::OneAtATime}) {
                 SCOPED_TRACE(seed);
                 WorkBudget budget(std::int64_t{4'000'000}, 60);
