@@ -256,34 +256,41 @@ PackingResult PackFewestBars(const PackingRequest& request) {
         if (swap(patternAsked ? swapSteps : swapSteps / FirstSwapShare)) continue;
         if (!patternAsked) {
             patternAsked = true;
-            std::vector<std::vector<PatternUse>> relaxed;
+            // Rounding the relaxation finds most plans of as many bars as it shows are needed.
+            // Each solution on its way is rounded, as soon as it comes: which one leads to a plan
+            // is hard to foresee, and one that does spares solving the rest. Its patterns serve
+            // as they are where the units were not rounded; otherwise the rounding solves its own.
+            ItemBins dived;
+            std::vector<PatternUse> lastStage;
+            const auto roundQuickly = [&](const std::vector<PatternUse>& uses, WorkBudget& within) {
+                const std::int64_t given = std::min(DivingSteps, within.left() / 4);
+                WorkBudget part = within.portion(given);
+                ItemBins quick = DiveForPacking(classes, instance->capacity, target, uses,
+                                                Rounding::AllAtOnce, part);
+                within.spendPortion(part, given);
+                if (dived.empty() || quick.size() < dived.size()) dived = std::move(quick);
+                return static_cast<int>(dived.size()) <= target;
+            };
+            const StageCheck roundStage = [&](const std::vector<PatternUse>& uses,
+                                              WorkBudget& within) {
+                lastStage = uses;
+                return roundQuickly(uses, within);
+            };
             patternBound = withPortion(
                 std::min(PatternBoundSteps, budget.left() / 4 * 3), [&](WorkBudget& portion) {
                     return PatternLowerBound(instance->relaxedSizes, instance->relaxedCapacity,
-                                             lowest, fewest, portion, &relaxed);
+                                             lowest, fewest, portion,
+                                             instance->exact ? &roundStage : nullptr);
                 });
             lowest = std::max(lowest, std::min(patternBound, fewest));
             if (target < lowest) break;
-            // Rounding the relaxation finds most plans of as many bars as it shows are needed;
-            // its patterns serve as they are where the units were not rounded. Each solution on
-            // the way is rounded, the last first: which one leads to a plan is hard to foresee.
-            if (!instance->exact || relaxed.empty()) relaxed.assign(1, {});
-            ItemBins dived;
-            for (auto stage = relaxed.rbegin(); stage != relaxed.rend(); ++stage) {
-                ItemBins quick =
-                    withPortion(std::min(DivingSteps, budget.left() / 4), [&](WorkBudget& portion) {
-                        return DiveForPacking(classes, instance->capacity, target, *stage,
-                                              Rounding::AllAtOnce, portion);
-                    });
-                if (dived.empty() || quick.size() < dived.size()) dived = std::move(quick);
-                if (static_cast<int>(dived.size()) <= target) break;
-            }
+            if (dived.empty()) roundQuickly({}, budget);
             // The careful rounding solves the relaxation again and again; where the quick one
             // missed, it gets half of what is left, more than the searches after it make of it.
             if (static_cast<int>(dived.size()) > target) {
                 ItemBins careful = withPortion(budget.left() / 2, [&](WorkBudget& portion) {
-                    return DiveForPacking(classes, instance->capacity, target,
-                                          std::move(relaxed.back()), Rounding::OneAtATime, portion);
+                    return DiveForPacking(classes, instance->capacity, target, std::move(lastStage),
+                                          Rounding::OneAtATime, portion);
                 });
                 if (careful.size() < dived.size()) dived = std::move(careful);
             }

@@ -58,6 +58,8 @@ public:
         }
     }
 
+    bool stoppedByStage() const { return stoppedByStage_; }
+
     // The patterns of the relaxation's solution so far and how much of each it uses.
     std::vector<PatternUse> solution() const {
         std::vector<PatternUse> uses;
@@ -67,11 +69,10 @@ public:
     }
 
     // The best certified bound, stopping as soon as it reaches `enough` or the relaxation shows
-    // it cannot exceed `known`. With `stages` it is solved to the end instead, and the solutions
-    // on the way are kept there: once it cannot exceed `known`, and once it is nearly solved.
-    // Without `certifying` the relaxation is only solved (bound 0).
-    int solve(int known, int enough, bool certifying,
-              std::vector<std::vector<PatternUse>>* stages = nullptr) {
+    // it cannot exceed `known`. With `onStage` it goes on to the end instead, handing over its
+    // solution once it cannot exceed `known` and once it is nearly solved, and stops as soon as
+    // `onStage` says so. Without `certifying` the relaxation is only solved (bound 0).
+    int solve(int known, int enough, bool certifying, const StageCheck* onStage = nullptr) {
         int best = 0;
         std::vector<double> column(m_), trial(m_), center;
         double centerBound = 0;
@@ -89,9 +90,13 @@ public:
             double value = 0;
             for (double used : values_) value += used;
             if (std::ceil(value - 1e-6) <= known) {
-                if (!stages) break;
-                const std::size_t due = value - centerBound <= NearlySolved ? 2 : 1;
-                while (stages->size() < due) stages->push_back(solution());
+                if (!onStage) break;
+                const int due = value - centerBound <= NearlySolved ? 2 : 1;
+                while (stagesHanded_ < due && !stoppedByStage_) {
+                    ++stagesHanded_;
+                    stoppedByStage_ = (*onStage)(solution(), budget_);
+                }
+                if (stoppedByStage_) break;
             }
 
             // The simplex's prices swing wildly while patterns are few: the next pattern is
@@ -235,7 +240,9 @@ private:
     std::vector<double> values_;   // how much of each basic column is used
     std::vector<double> prices_;
     std::vector<std::vector<Take>> basis_;  // the pattern of each row
-    int entered_ = 0;                       // the row the last pivot replaced
+    bool stoppedByStage_ = false;
+    int stagesHanded_ = 0;
+    int entered_ = 0;  // the row the last pivot replaced
 };
 
 }  // namespace
@@ -249,8 +256,7 @@ std::vector<PatternUse> SolvePatternRelaxation(const SizeClasses& classes, std::
 }
 
 int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capacity, int known,
-                      int enough, WorkBudget& budget,
-                      std::vector<std::vector<PatternUse>>* solutions) {
+                      int enough, WorkBudget& budget, const StageCheck* onStage) {
     std::vector<std::int64_t> fitting;
     int alone = 0;  // items no bin holds: each needs a bin of its own
     for (std::int64_t size : sizes) {
@@ -266,8 +272,9 @@ int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capac
     PatternRelaxation relaxation(classes, capacity, budget);
     // Asked for its solutions, the relaxation is solved to the end even once it cannot beat the
     // bound in hand: which of them rounds into a plan differs from one problem to the next.
-    const int bound = alone + relaxation.solve(known - alone, enough - alone, true, solutions);
-    if (solutions) solutions->push_back(relaxation.solution());
+    const int bound = alone + relaxation.solve(known - alone, enough - alone, true, onStage);
+    if (onStage && !relaxation.stoppedByStage() && bound < enough)
+        (*onStage)(relaxation.solution(), budget);
     return bound;
 }
 

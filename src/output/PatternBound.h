@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "output/SizeClasses.h"
@@ -21,12 +22,16 @@ struct PatternUse {
 // of use) or until the relaxation shows it cannot beat `known`; each stop is paid from `budget`.
 // The bound is certified with whole numbers: item values scaled to integers and the exact best
 // value of one bar, so rounding in the relaxation can weaken it but never make it too high.
-// With `solutions`, the relaxation is solved to the end rather than stopped at `known`, and its
-// solutions (over the classes of the sizes that fit, sorted descending) are handed out: the one
-// that first could not beat `known`, the first nearly solved one, and the last.
+// Looks at a solution of the relaxation on its way (paying from the budget given) and says
+// whether the relaxation may stop there.
+using StageCheck = std::function<bool(const std::vector<PatternUse>&, WorkBudget&)>;
+
+// With `onStage`, the relaxation goes on past `known` towards its end, and its solutions (over
+// the classes of the sizes that fit, sorted descending) are handed to `onStage` on the way: the
+// one that first could not beat `known`, the first nearly solved one, and the last (unless the
+// bound reached `enough`), until `onStage` returns true.
 int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capacity, int known,
-                      int enough, WorkBudget& budget,
-                      std::vector<std::vector<PatternUse>>* solutions = nullptr);
+                      int enough, WorkBudget& budget, const StageCheck* onStage = nullptr);
 
 // The relaxation over the classes (every size fitting the capacity), each class's count to be
 // covered exactly: the patterns used and how much of each, once solved, once its value is no

@@ -67,7 +67,11 @@ TEST(PatternDiving, AnyStartGivesASoundPacking) {
         WorkBudget boundBudget(std::int64_t{20'000'000}, 60);
         // The relaxation's own solutions, nothing, and patterns that are not fit to cut.
         std::vector<std::vector<PatternUse>> starts;
-        const int bound = PatternLowerBound(sizes, capacity, 0, count, boundBudget, &starts);
+        const StageCheck keep = [&](const std::vector<PatternUse>& uses, WorkBudget&) {
+            starts.push_back(uses);
+            return false;
+        };
+        const int bound = PatternLowerBound(sizes, capacity, 0, count, boundBudget, &keep);
         ASSERT_FALSE(starts.empty());
         starts.emplace_back();
         starts.push_back({{{{classes.classes(), 1}}, 3.0},
