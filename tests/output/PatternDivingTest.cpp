@@ -53,6 +53,49 @@ std::vector<std::int64_t> FilledBars(int bars, int perBar, std::int64_t capacity
 
 }  // namespace
 
+TEST(PatternDiving, RelaxationSolutionsCoverEachSizeExactly) {
+    // The patterns of each solution handed out, times how much each is used, cover every item
+    // once and fit a bar; a check that says stop ends the relaxation there.
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        std::uint64_t state = seed;
+        const std::int64_t capacity = 1000 + static_cast<std::int64_t>(SplitMix64(state) % 3000);
+        std::vector<std::int64_t> sizes;
+        for (int i = 0; i < 80; ++i)
+            sizes.push_back(capacity / 10 + static_cast<std::int64_t>(SplitMix64(state) % 500));
+        std::sort(sizes.begin(), sizes.end(), std::greater<>());
+        const SizeClasses classes(sizes);
+        for (bool stopAtFirst : {false, true}) {
+            SCOPED_TRACE(seed);
+            int handed = 0;
+            const StageCheck check = [&](const std::vector<PatternUse>& uses, WorkBudget&) {
+                ++handed;
+                std::vector<double> covered(classes.classes(), 0.0);
+                for (const PatternUse& use : uses) {
+                    std::int64_t load = 0;
+                    for (const Take& take : use.takes) {
+                        EXPECT_GE(take.sizeClass, 0);
+                        EXPECT_LT(take.sizeClass, classes.classes());
+                        covered[take.sizeClass] += use.times * take.copies;
+                        load += classes.size[take.sizeClass] * take.copies;
+                    }
+                    EXPECT_LE(load, capacity);
+                    EXPECT_GT(use.times, 0);
+                }
+                for (int c = 0; c < classes.classes(); ++c)
+                    EXPECT_NEAR(covered[c], classes.count[c], 1e-6);
+                return stopAtFirst;
+            };
+            WorkBudget budget(std::int64_t{20'000'000}, 60);
+            // With the first-fit count in hand, the first solution comes at once.
+            PatternLowerBound(sizes, capacity, 80, 81, budget, &check);
+            if (stopAtFirst)
+                EXPECT_EQ(handed, 1);
+            else
+                EXPECT_GE(handed, 2);
+        }
+    }
+}
+
 TEST(PatternDiving, AnyStartGivesASoundPacking) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         std::uint64_t state = seed;
