@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "output/BinCompletionSearch.h"
 #include "output/PackingBounds.h"
@@ -15,6 +16,8 @@ namespace {
 
 // A use this close to a whole number counts as whole: the simplex works in doubles.
 constexpr double WholeSlack = 1e-6;
+// More uses of a pattern than any plan has bars, yet a whole number an int holds.
+constexpr double MostUse = 1 << 30;
 // Leftovers of this many items or fewer are packed by the exact search instead of the patterns.
 constexpr int DirectItems = 24;
 constexpr std::int64_t DirectSteps = 200'000;
@@ -98,17 +101,19 @@ ItemBins DiveForPacking(const SizeClasses& classes, std::int64_t capacity, int b
         }
         for (const Take& take : takes) left[take.sizeClass] -= take.copies * times;
     };
-    // A pattern that names no class or overfills a bar is not one to cut.
+    // A pattern that is empty, names no class or overfills a bar is not one to cut.
     std::vector<PatternUse> uses;
     for (PatternUse& use : start) {
         __int128 load = 0;
-        bool sound = true;
+        bool sound = !use.takes.empty();
         for (const Take& take : use.takes) {
             sound = sound && take.sizeClass >= 0 && take.sizeClass < classes.classes() &&
                     take.copies > 0;
             if (sound) load += static_cast<__int128>(classes.size[take.sizeClass]) * take.copies;
         }
-        if (sound && load <= capacity && std::isfinite(use.times)) uses.push_back(std::move(use));
+        if (!sound || load > capacity || !std::isfinite(use.times)) continue;
+        use.times = std::min(use.times, MostUse);
+        uses.push_back(std::move(use));
     }
     std::vector<std::size_t> roundedUp;  // the bins of patterns rounded up, in turn
     // Gives back the last rounded-up bins until the exact search packs what is left with them.

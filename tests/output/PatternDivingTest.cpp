@@ -120,7 +120,9 @@ TEST(PatternDiving, AnyStartGivesASoundPacking) {
         starts.push_back({{{{classes.classes(), 1}}, 3.0},
                           {{{0, count + 1}}, 2.0},
                           {{{-1, 1}, {0, 1}}, 1.5},
-                          {{{0, 1}}, -4.0}});
+                          {{{0, 1}}, -4.0},
+                          {{}, 2.0},
+                          {{{1, 1}}, 1e300}});
         for (const std::vector<PatternUse>& start : starts)
             for (Rounding rounding : {Rounding::AllAtOnce, Rounding::OneAtATime}) {
                 SCOPED_TRACE(seed);
