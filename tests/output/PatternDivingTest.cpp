@@ -15,11 +15,13 @@ using namespace kizamo;
 
 namespace {
 
-// Checks the bins place each of the classes' items once and hold at most the capacity.
+// Checks the bins place each of the classes' items once, none is empty, and none holds more than
+// the capacity.
 void ExpectSoundPacking(const ItemBins& bins, const std::vector<std::int64_t>& sizes,
                         std::int64_t capacity) {
     std::vector<int> placed(sizes.size(), 0);
     for (const std::vector<int>& bin : bins) {
+        EXPECT_FALSE(bin.empty());
         std::int64_t load = 0;
         for (int item : bin) {
             ASSERT_GE(item, 0);
