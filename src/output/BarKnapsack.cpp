@@ -21,6 +21,9 @@ std::int64_t FractionOf(std::int64_t value, std::int64_t part, std::int64_t whol
     return static_cast<std::int64_t>(static_cast<__int128>(value) * part / whole);
 }
 
+// How many of the loads held best before the last one the search hands back.
+constexpr std::size_t KeptEarlier = 4;
+
 template <typename Value>
 class LoadSearch {
 public:
@@ -60,11 +63,9 @@ public:
         result.value = best_;
         result.finished = stepsLeft_ >= 0;
         result.atMost = result.finished ? best_ : std::max(best_, rootBound);
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            if (bestTaking_.size() == items_.size() && bestTaking_[i] > 0)
-                result.takes.push_back({items_[i].sizeClass, bestTaking_[i]});
-        std::sort(result.takes.begin(), result.takes.end(),
-                  [](const Take& a, const Take& b) { return a.sizeClass < b.sizeClass; });
+        if (bestTaking_.size() == items_.size()) result.takes = takesOf(bestTaking_);
+        for (auto held = earlier_.rbegin(); held != earlier_.rend(); ++held)
+            result.earlier.push_back(takesOf(*held));
         return result;
     }
 
@@ -77,6 +78,15 @@ private:
         int copies;
         Value value;
     };
+
+    std::vector<Take> takesOf(const std::vector<int>& taking) const {
+        std::vector<Take> takes;
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (taking[i] > 0) takes.push_back({items_[i].sizeClass, taking[i]});
+        std::sort(takes.begin(), takes.end(),
+                  [](const Take& a, const Take& b) { return a.sizeClass < b.sizeClass; });
+        return takes;
+    }
 
     // What the items from `first` on could add to a bar with `room` left, fractions allowed.
     Value boundFrom(std::size_t first, std::int64_t room) const {
@@ -98,6 +108,10 @@ private:
         if (--stepsLeft_ < 0) return;
         if (value > best_) {
             best_ = value;
+            if (!bestTaking_.empty()) {
+                if (earlier_.size() == KeptEarlier) earlier_.erase(earlier_.begin());
+                earlier_.push_back(std::move(bestTaking_));
+            }
             bestTaking_ = taking_;
         }
         while (first < items_.size() && items_[first].size > room) ++first;
@@ -117,6 +131,7 @@ private:
     std::vector<std::int64_t> prefixSize_;
     std::vector<Value> prefixValue_;
     std::vector<int> taking_, bestTaking_;
+    std::vector<std::vector<int>> earlier_;  // loads held best before, oldest first
     Value best_ = 0;
     Value rootBound_ = 0;
     std::int64_t stepsLeft_;

@@ -13,7 +13,9 @@ namespace kizamo {
 template <typename Value>
 struct BestLoad {
     std::vector<Take> takes;  // the best load found
-    Value value = 0;          // its value
+    // Loads the search held best before it, the latest (most valuable) first.
+    std::vector<std::vector<Take>> earlier;
+    Value value = 0;  // its value
     // No load is worth more than this: the value itself when the search finished, else the
     // bound of the fractional relaxation.
     Value atMost = 0;

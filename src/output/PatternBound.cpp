@@ -130,6 +130,18 @@ public:
                 if (!pivot(column)) break;
                 basis_[entered_] = load.takes;
                 smoothing = true;
+                // The loads the search held best on its way often still improve the solution:
+                // each costs a pivot where finding it again would cost a search.
+                for (const std::vector<Take>& takes : load.earlier) {
+                    std::fill(column.begin(), column.end(), 0.0);
+                    double earlierWorth = 0;
+                    for (const Take& take : takes) {
+                        column[take.sizeClass] = take.copies;
+                        earlierWorth += take.copies * prices_[take.sizeClass];
+                    }
+                    if (!(earlierWorth > 1 + Tolerance) || !pivot(column)) continue;
+                    basis_[entered_] = takes;
+                }
                 continue;
             }
             if (smoothed) {

@@ -133,6 +133,20 @@ TEST(BarKnapsack, FindsTheMostValuableLoadByTableAndBySearch) {
         }
         EXPECT_LE(size, capacity);
         EXPECT_EQ(value, best);
+        // The loads held best before it fit too, each worth less than the one handed after it.
+        std::int64_t later = value;
+        for (const std::vector<Take>& earlier : load.earlier) {
+            std::int64_t earlierSize = 0, earlierValue = 0;
+            for (const Take& take : earlier) {
+                EXPECT_GT(take.copies, 0);
+                EXPECT_LE(take.copies, available[take.sizeClass]);
+                earlierSize += take.copies * sizes[take.sizeClass];
+                earlierValue += take.copies * values[take.sizeClass];
+            }
+            EXPECT_LE(earlierSize, capacity);
+            EXPECT_LT(earlierValue, later);
+            later = earlierValue;
+        }
     }
 }
 
