@@ -35,16 +35,21 @@ public:
                 continue;
             const int copies =
                 static_cast<int>(std::min<std::int64_t>(available[d], capacity / sizes[d]));
-            items_.push_back({d, sizes[d], copies, values[d]});
+            items_.push_back({d, sizes[d], copies, values[d],
+                              static_cast<double>(values[d]) / static_cast<double>(sizes[d])});
         }
-        // Best value per unit of size first; equal ones larger first, as the sizes come.
-        std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-            if constexpr (std::is_integral_v<Value>)
-                return static_cast<__int128>(a.value) * b.size >
-                       static_cast<__int128>(b.value) * a.size;
-            else
-                return a.value * static_cast<double>(b.size) >
-                       b.value * static_cast<double>(a.size);
+        // Best value per unit of size first; equal ones in class order (larger first, as the
+        // sizes come). Whole numbers compare exactly; others by their ratio, worked out once so
+        // that the order is consistent.
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if constexpr (std::is_integral_v<Value>) {
+                const __int128 left = static_cast<__int128>(a.value) * b.size;
+                const __int128 right = static_cast<__int128>(b.value) * a.size;
+                if (left != right) return left > right;
+            } else if (a.ratio != b.ratio) {
+                return a.ratio > b.ratio;
+            }
+            return a.sizeClass < b.sizeClass;
         });
         prefixSize_.assign(1, 0);
         prefixValue_.assign(1, 0);
@@ -77,6 +82,7 @@ private:
         std::int64_t size;
         int copies;
         Value value;
+        double ratio;  // value per unit of size
     };
 
     std::vector<Take> takesOf(const std::vector<int>& taking) const {
