@@ -16,6 +16,9 @@ namespace {
 constexpr double Tolerance = 1e-9;
 // Solutions on the way to the end are kept from where the relaxation is this close to solved.
 constexpr double NearlySolved = 0.01;
+// Once it cannot beat the bound in hand, a solution is handed on every this many pricings too:
+// which one rounds into a plan is hard to foresee, and one that does spares solving the rest.
+constexpr int StageEvery = 32;
 // A pattern worth this much more than a bar is taken as soon as one is found.
 constexpr double ImprovingMargin = 1e-3;
 // The simplex keeps a square table over the distinct sizes: past this many (over a megabyte),
@@ -94,6 +97,11 @@ public:
                 const int due = value - centerBound <= NearlySolved ? 2 : 1;
                 while (stagesHanded_ < due && !stoppedByStage_) {
                     ++stagesHanded_;
+                    lastStage_ = iteration;
+                    stoppedByStage_ = (*onStage)(solution(), budget_);
+                }
+                if (!stoppedByStage_ && iteration - lastStage_ >= StageEvery) {
+                    lastStage_ = iteration;
                     stoppedByStage_ = (*onStage)(solution(), budget_);
                 }
                 if (stoppedByStage_) break;
@@ -254,7 +262,8 @@ private:
     std::vector<std::vector<Take>> basis_;  // the pattern of each row
     bool stoppedByStage_ = false;
     int stagesHanded_ = 0;
-    int entered_ = 0;  // the row the last pivot replaced
+    int lastStage_ = 0;  // the iteration of the last solution handed
+    int entered_ = 0;    // the row the last pivot replaced
 };
 
 }  // namespace

@@ -28,8 +28,8 @@ using StageCheck = std::function<bool(const std::vector<PatternUse>&, WorkBudget
 
 // With `onStage`, the relaxation goes on past `known` towards its end, and its solutions (over
 // the classes of the sizes that fit, sorted descending) are handed to `onStage` on the way: the
-// one that first could not beat `known`, the first nearly solved one, and the last (unless the
-// bound reached `enough`), until `onStage` returns true.
+// one that first could not beat `known`, the first nearly solved one, one every few pricings
+// after the first, and the last (unless the bound reached `enough`), until `onStage` returns true.
 int PatternLowerBound(const std::vector<std::int64_t>& sizes, std::int64_t capacity, int known,
                       int enough, WorkBudget& budget, const StageCheck* onStage = nullptr);
 
