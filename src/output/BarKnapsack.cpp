@@ -24,6 +24,9 @@ std::int64_t FractionOf(std::int64_t value, std::int64_t part, std::int64_t whol
 // How many of the loads held best before the last one the search hands back.
 constexpr std::size_t KeptEarlier = 4;
 
+// Items per block of the search's skipping.
+constexpr std::size_t BlockItems = 8;
+
 template <typename Value>
 class LoadSearch {
 public:
@@ -58,6 +61,13 @@ public:
             prefixValue_.push_back(prefixValue_.back() + item.copies * item.value);
         }
         taking_.assign(items_.size(), 0);
+        // The shortest item of each block, so that the search skips a block too long for its
+        // room at once: ordered by value per unit, long items often come in runs.
+        blockShortest_.assign((items_.size() + BlockItems - 1) / BlockItems, 0);
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            blockShortest_[i / BlockItems] =
+                i % BlockItems == 0 ? items_[i].size
+                                    : std::min(blockShortest_[i / BlockItems], items_[i].size);
     }
 
     BestLoad<Value> run(std::int64_t capacity) {
@@ -120,7 +130,11 @@ private:
             }
             bestTaking_ = taking_;
         }
-        while (first < items_.size() && items_[first].size > room) ++first;
+        while (first < items_.size() && items_[first].size > room)
+            first = first % BlockItems == 0 && blockShortest_[first / BlockItems] > room
+                        ? first + BlockItems
+                        : first + 1;
+        first = std::min(first, items_.size());
         if (first == items_.size() || best_ >= rootBound_) return;
         if (!(value + boundFrom(first, room) > best_)) return;
         const Item& item = items_[first];
@@ -136,6 +150,7 @@ private:
     std::vector<Item> items_;
     std::vector<std::int64_t> prefixSize_;
     std::vector<Value> prefixValue_;
+    std::vector<std::int64_t> blockShortest_;
     std::vector<int> taking_, bestTaking_;
     std::vector<std::vector<int>> earlier_;  // loads held best before, oldest first
     Value best_ = 0;

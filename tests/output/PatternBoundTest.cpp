@@ -150,4 +150,44 @@ TEST(BarKnapsack, FindsTheMostValuableLoadByTableAndBySearch) {
     }
 }
 
+TEST(BarKnapsack, SearchAmongManyClassesMatchesATableOfRooms) {
+    std::uint64_t state = 29;
+    for (int round = 0; round < 60; ++round) {
+        // Many classes in long bars: the search skips runs of items too long for the room left.
+        constexpr std::int64_t Scale = 100'000;
+        const std::int64_t capacity = 40 + static_cast<std::int64_t>(SplitMix64(state) % 160);
+        const int classes = 10 + static_cast<int>(SplitMix64(state) % 30);
+        std::vector<std::int64_t> sizes, scaled;
+        std::vector<int> available;
+        std::vector<std::int64_t> values;
+        for (int d = 0; d < classes; ++d) {
+            sizes.push_back(3 + static_cast<std::int64_t>(SplitMix64(state) % capacity));
+            available.push_back(1 + static_cast<int>(SplitMix64(state) % 3));
+            values.push_back(static_cast<std::int64_t>(SplitMix64(state) % 1000));
+        }
+        std::sort(sizes.begin(), sizes.end(), std::greater<>());
+        for (std::int64_t size : sizes) scaled.push_back(size * Scale);
+        // The best value of each room, one copy at a time.
+        std::vector<std::int64_t> best(static_cast<std::size_t>(capacity) + 1, 0);
+        for (int d = 0; d < classes; ++d)
+            for (int copy = 0; copy < available[d]; ++copy)
+                for (std::int64_t room = capacity; room >= sizes[d]; --room)
+                    best[room] = std::max(best[room], best[room - sizes[d]] + values[d]);
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        std::int64_t steps = 0;
+        const BestLoad<std::int64_t> load =
+            MostValuableLoad(scaled, available, values, capacity * Scale, 10'000'000, steps);
+        ASSERT_TRUE(load.finished);
+        EXPECT_EQ(load.value, best[capacity]);
+        std::int64_t size = 0, value = 0;
+        for (const Take& take : load.takes) {
+            EXPECT_LE(take.copies, available[take.sizeClass]);
+            size += take.copies * sizes[take.sizeClass];
+            value += take.copies * values[take.sizeClass];
+        }
+        EXPECT_LE(size, capacity);
+        EXPECT_EQ(value, best[capacity]);
+    }
+}
+
 }  // namespace
