@@ -404,6 +404,14 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
 
     // No display is needed, nor touched: every batch mode runs on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder; a plain root shell or a CI job names none, and Qt would
+    // say so on standard error in the middle of the answer. One of our own lasts for the run.
+    std::optional<QTemporaryDir> runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeFolder.emplace();
+        if (runtimeFolder->isValid())
+            qputenv("XDG_RUNTIME_DIR", runtimeFolder->path().toLocal8Bit());
+    }
 
     const CommandLine line = Parse(arguments);
     if (!line.error.isEmpty()) return Fail(line.error, Usage);

@@ -34,7 +34,7 @@ struct ProgramRun {
 ProgramRun Kizamo(const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(name);
     process.setProcessEnvironment(environment);
     process.start(KIZAMO_PROGRAM, arguments);
@@ -86,6 +86,13 @@ TEST_F(BatchMode, PrintsTheCuttingPlanAsText) {
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, CuttingPlanText(plan()));
     EXPECT_TRUE(run.out.startsWith("1  2×4  定尺 1820mm  (1) 900  (1) 900  端材 20\n"));
+}
+
+TEST_F(BatchMode, ListsTheMaterials) {
+    const ProgramRun run = Kizamo({"--list", drawing});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains("2×4")) << run.out.toStdString();
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(BatchMode, PrintsTheCuttingPlanAsJson) {
@@ -183,6 +190,8 @@ TEST_F(BatchMode, ExportsTheDimensionDrawingWithEveryValueAsText) {
     const QString pdf = folder.filePath("寸法図.pdf");
     const ProgramRun run = Kizamo({"--export-pdf", pdf, "--sheet", "dimensions", dimensioned});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    // Also where the environment names no runtime folder, as in a plain root shell.
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(test::PdfInfo(pdf, "Pages"), "1");
     const QString text = test::PdfText(pdf);
     EXPECT_TRUE(text.contains("寸法図")) << text.toStdString();
