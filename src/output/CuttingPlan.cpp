@@ -5,17 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "model/Rounding.h"
 #include "output/OptimalPacking.h"
 
 namespace kizamo {
 namespace {
-
-// Halves to even, as whole millimetres and whole yen are rounded; values no material can have are
-// held to what the field can carry.
-qint64 RoundHalfEven(double value, double limit) {
-    if (!std::isfinite(value)) return 0;
-    return static_cast<qint64>(std::nearbyint(std::clamp(value, -limit, limit)));
-}
 
 constexpr double Int32Limit = std::numeric_limits<qint32>::max();
 
@@ -89,12 +83,11 @@ CuttingPlan PlanFrame(const Document& doc, const PlanOptions& options) {
 
         if (k == 1 || piece.MaterialIndex != previous.MaterialIndex) {
             const ZairyoRecord& material = MaterialOf(doc, piece);
-            plan.Groups.push_back(
-                {.FirstPiece = k,
-                 .StockLength = int(RoundHalfEven(material.MaxLength, Int32Limit)),
-                 .MaterialIndex = piece.MaterialIndex,
-                 .Price = RoundHalfEven(material.UnitPrice, Int32Limit),
-                 .Material = material});
+            plan.Groups.push_back({.FirstPiece = k,
+                                   .StockLength = RoundHalfEven(material.MaxLength, Int32Limit),
+                                   .MaterialIndex = piece.MaterialIndex,
+                                   .Price = RoundHalfEven(material.UnitPrice, Int32Limit),
+                                   .Material = material});
             if (std::isfinite(material.MaxLength)) scale = std::max(scale, material.MaxLength);
         }
         ++plan.Groups.back().MemberCount;

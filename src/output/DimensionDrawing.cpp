@@ -78,20 +78,9 @@ void AuxiliaryLines(const Document& doc, const DesignBounds& b, Canvas& canvas,
 
 void Outlines(const Document& doc, const DesignBounds& b, Canvas& canvas,
               const DimensionViewport& vp) {
-    const ViewOrigin front = *ViewOriginOf(b, int(DimensionView::Front));
-    const ViewOrigin top = *ViewOriginOf(b, int(DimensionView::Top));
-    const ViewOrigin side = *ViewOriginOf(b, int(DimensionView::Side));
-    const auto box = [&](ViewOrigin o, double h, double v, double width, double height) {
-        canvas.rectangle(vp.toCanvas(h - o.oh, v - o.ov),
-                         vp.toCanvas(h + width - o.oh, v + height - o.ov), CanvasBlack, false);
-    };
-    for (int i = 1; i <= PiecesInTable(doc); ++i) {
-        const PieceExtents e = ExtentsOfUnchanged(doc, i);
-        const WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];
-        box(front, p.PosX, p.PosY, e.FrontWidth, e.FrontHeight);
-        box(top, p.PosX, p.PosZ, e.FrontWidth, e.SideWidth);
-        box(side, p.PosZ, p.PosY, e.SideWidth, e.FrontHeight);
-    }
+    for (const OutlineRect& r : PieceOutlines(doc, b))
+        canvas.rectangle(vp.toCanvas(r.Left, r.Top), vp.toCanvas(r.Right, r.Bottom), CanvasBlack,
+                         false);
 }
 
 bool Overlaps(const HitArea& a, const DimensionViewport& vp) {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "model/PieceExtents.h"
+#include "model/Rounding.h"
 
 namespace kizamo {
 namespace {
@@ -31,12 +32,6 @@ DimensionScrollRange ScrollRangeFor(double shown) {
 }
 
 }  // namespace
-
-int RoundHalfEven(double v) {
-    if (std::isnan(v)) return 0;
-    constexpr double limit = 1e9;
-    return static_cast<int>(std::nearbyint(std::clamp(v, -limit, limit)));
-}
 
 DesignBounds ComputeDesignBounds(const Document& doc) {
     DesignBounds b;
@@ -64,6 +59,25 @@ std::optional<ViewOrigin> ViewOriginOf(const DesignBounds& b, int view) {
         default:
             return std::nullopt;
     }
+}
+
+std::vector<OutlineRect> PieceOutlines(const Document& doc, const DesignBounds& b) {
+    const ViewOrigin front = *ViewOriginOf(b, int(DimensionView::Front));
+    const ViewOrigin top = *ViewOriginOf(b, int(DimensionView::Top));
+    const ViewOrigin side = *ViewOriginOf(b, int(DimensionView::Side));
+    std::vector<OutlineRect> outlines;
+    outlines.reserve(3 * static_cast<size_t>(PiecesInTable(doc)));
+    const auto box = [&](ViewOrigin o, double h, double v, double width, double height) {
+        outlines.push_back({h - o.oh, v - o.ov, h + width - o.oh, v + height - o.ov});
+    };
+    for (int i = 1; i <= PiecesInTable(doc); ++i) {
+        const PieceExtents e = ExtentsOfUnchanged(doc, i);
+        const WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];
+        box(front, p.PosX, p.PosY, e.FrontWidth, e.FrontHeight);
+        box(top, p.PosX, p.PosZ, e.FrontWidth, e.SideWidth);
+        box(side, p.PosZ, p.PosY, e.SideWidth, e.FrontHeight);
+    }
+    return outlines;
 }
 
 DimensionAreaSize ComputeDimensionAreaSize(const DesignBounds& bounds, double areaWidthTwips,

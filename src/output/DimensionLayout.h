@@ -32,6 +32,16 @@ struct ViewOrigin {
 // The origin of view 1, 2 or 3; nothing for a view number only a damaged file can hold.
 std::optional<ViewOrigin> ViewOriginOf(const DesignBounds& bounds, int view);
 
+// A piece's rectangle in one view, in drawing units (its view's origin taken off).
+struct OutlineRect {
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+};
+// Every piece's front, top and side rectangles, as the drawing and its print show them.
+std::vector<OutlineRect> PieceOutlines(const Document& doc, const DesignBounds& bounds);
+
 // The zoom bar sunpo_zoom: a larger value shows the drawing larger.
 constexpr int DimensionZoomMin = 2;
 constexpr int DimensionZoomMax = 40;
@@ -98,8 +108,5 @@ struct SnapPoint {
 // the same two values as an earlier one of the same view is left out. (Corners of different
 // views lie apart on the drawing even when their values agree, so each keeps its marker.)
 std::vector<SnapPoint> CollectSnapPoints(const Document& doc);
-
-// Rounds to the nearest integer, halves to even, held inside the range of an int.
-int RoundHalfEven(double v);
 
 }  // namespace kizamo

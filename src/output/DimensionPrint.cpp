@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/PieceExtents.h"
+#include "model/Rounding.h"
 #include "output/DimensionDrawing.h"
 
 namespace kizamo {
@@ -19,20 +20,9 @@ CanvasPoint Moved(CanvasPoint p) {
 }
 
 void Outlines(const Document& doc, const DesignBounds& b, Canvas& canvas) {
-    const ViewOrigin front = *ViewOriginOf(b, int(DimensionView::Front));
-    const ViewOrigin top = *ViewOriginOf(b, int(DimensionView::Top));
-    const ViewOrigin side = *ViewOriginOf(b, int(DimensionView::Side));
-    const auto box = [&](ViewOrigin o, double h, double v, double width, double height) {
-        canvas.rectangle({h - o.oh, v - o.ov + PageShift},
-                         {h + width - o.oh, v + height - o.ov + PageShift}, CanvasBlack, false);
-    };
-    for (int i = 1; i <= PiecesInTable(doc); ++i) {
-        const PieceExtents e = ExtentsOfUnchanged(doc, i);
-        const WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];
-        box(front, p.PosX, p.PosY, e.FrontWidth, e.FrontHeight);
-        box(top, p.PosX, p.PosZ, e.FrontWidth, e.SideWidth);
-        box(side, p.PosZ, p.PosY, e.SideWidth, e.FrontHeight);
-    }
+    for (const OutlineRect& r : PieceOutlines(doc, b))
+        canvas.rectangle({r.Left, r.Top + PageShift}, {r.Right, r.Bottom + PageShift}, CanvasBlack,
+                         false);
 }
 
 void Header(const Document& doc, Canvas& canvas, const QDateTime& printedAt, double pageWidth) {

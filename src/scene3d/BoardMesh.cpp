@@ -4,19 +4,11 @@
 #include <cmath>
 
 #include "model/PieceExtents.h"
+#include "model/Rounding.h"
 
 namespace kizamo {
 
 namespace {
-
-// Half way between two whole millimetres goes to the even one.
-double RoundHalfEven(double v) {
-    const double down = std::floor(v);
-    const double rest = v - down;
-    if (rest > 0.5) return down + 1;
-    if (rest < 0.5) return down;
-    return std::fmod(down, 2.0) == 0 ? down : down + 1;
-}
 
 // Four corners, or three when the last one repeats the first.
 int CornerCount(std::span<const float, 8> outline) {

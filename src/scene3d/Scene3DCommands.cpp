@@ -5,16 +5,12 @@
 #include <cmath>
 
 #include "model/Prompter.h"
+#include "model/Rounding.h"
 #include "scene3d/OverlapCheck.h"
 
 namespace kizamo {
 
 namespace {
-
-// Whole pixels, half way going to the even one.
-int RoundPixel(double v) {
-    return int(std::nearbyint(std::clamp(v, -1e9, 1e9)));
-}
 
 void SetModelRotation(Scene3DContext& ctx, TurnButton button) {
     if (ctx.doc.PieceCount <= 0) return;
@@ -62,8 +58,8 @@ void SetAutoTurn(Scene3DContext& ctx, bool on) {
 }
 
 void PressIn3DView(Scene3DContext& ctx, double x, double y) {
-    ctx.state.PressX = ctx.state.LastX = RoundPixel(x);
-    ctx.state.PressY = ctx.state.LastY = RoundPixel(y);
+    ctx.state.PressX = ctx.state.LastX = RoundHalfEven(x);
+    ctx.state.PressY = ctx.state.LastY = RoundHalfEven(y);
 }
 
 void DragTurn(Scene3DContext& ctx, double x, double y) {
@@ -74,8 +70,8 @@ void DragTurn(Scene3DContext& ctx, double x, double y) {
     const float ax = float((s.LastY - y) / 10), ay = float((s.LastX - x) / 10);
     s.ModelFrame.SetRotation(ax, ay, 0, DragTurnStep);
     ctx.engine.Tick(1.0);
-    s.LastX = RoundPixel(x);
-    s.LastY = RoundPixel(y);
+    s.LastX = RoundHalfEven(x);
+    s.LastY = RoundHalfEven(y);
 }
 
 void DragDisplace(Scene3DContext& ctx, double x) {
