@@ -3,7 +3,8 @@
 #include "output/DimensionGlyphs.h"
 
 #include <QPainter>
-#include <QPixmap>
+
+#include "views/ToolGlyphs.h"
 
 namespace kizamo {
 namespace {
@@ -59,18 +60,7 @@ void Draw(QPainter& p, DimensionGlyph glyph) {
 }  // namespace
 
 QIcon DimensionIcon(DimensionGlyph glyph) {
-    QIcon icon;
-    for (const int scale : {1, 2}) {
-        QPixmap pixmap(24 * scale, 24 * scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale, scale);
-        Draw(painter, glyph);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return PaintedIcon([glyph](QPainter& p) { Draw(p, glyph); });
 }
 
 }  // namespace kizamo

@@ -202,7 +202,7 @@ void Draw(QPainter& p, ToolGlyph glyph) {
 
 }  // namespace
 
-QIcon ToolIcon(ToolGlyph glyph) {
+QIcon PaintedIcon(const std::function<void(QPainter&)>& draw) {
     QIcon icon;
     for (const int scale : {1, 2}) {
         QPixmap pixmap(24 * scale, 24 * scale);
@@ -210,11 +210,15 @@ QIcon ToolIcon(ToolGlyph glyph) {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
-        Draw(painter, glyph);
+        draw(painter);
         painter.end();
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+QIcon ToolIcon(ToolGlyph glyph) {
+    return PaintedIcon([glyph](QPainter& p) { Draw(p, glyph); });
 }
 
 }  // namespace kizamo

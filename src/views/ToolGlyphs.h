@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QIcon>
+#include <functional>
+
+class QPainter;
 
 namespace kizamo {
 
@@ -26,5 +29,8 @@ enum class ToolGlyph {
 
 // A 24 x 24 icon (sharp on high-density screens); Qt greys it out for disabled buttons.
 QIcon ToolIcon(ToolGlyph glyph);
+
+// A 24 x 24 icon drawn by `draw` on a 24-unit square, at one and two pixels per unit.
+QIcon PaintedIcon(const std::function<void(QPainter&)>& draw);
 
 }  // namespace kizamo
