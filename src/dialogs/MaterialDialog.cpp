@@ -192,8 +192,17 @@ void MaterialDialog::showTab(int index) {
     addToDrawing_->setVisible(!inUse);
 }
 
-QListWidget* MaterialDialog::shownList() const {
-    return shownTab() == Tab::InUse ? list1_ : list2_;
+MaterialDialog::ShownCatalogue MaterialDialog::shownCatalogue() {
+    if (shownTab() == Tab::Defaults) return {true, defaults_, defaultCount_, list2_};
+    return {false, doc_.Catalogue, doc_.CatalogueCount, list1_};
+}
+
+void MaterialDialog::catalogueEdited(const ShownCatalogue& shown) {
+    if (shown.defaults)
+        writeDefaults();
+    else
+        drawingChanged_ = true;
+    refill(shown.list, shown.table, shown.count);
 }
 
 void MaterialDialog::fillBoxes(const ZairyoRecord& entry) {
@@ -228,64 +237,45 @@ void MaterialDialog::addMaterial() {
         prompter_.message(check.refusal);
         return;
     }
-    const bool defaults = shownTab() == Tab::Defaults;
-    CatalogueTable& catalogue = defaults ? defaults_ : doc_.Catalogue;
-    int& count = defaults ? defaultCount_ : doc_.CatalogueCount;
-    if (!AppendMaterial(catalogue, count, check.entry)) {
+    const ShownCatalogue shown = shownCatalogue();
+    if (!AppendMaterial(shown.table, shown.count, check.entry)) {
         prompter_.message(CatalogueFullMessage);
         return;
     }
-    if (defaults)
-        writeDefaults();
-    else
-        drawingChanged_ = true;
-    QListWidget* list = shownList();
-    refill(list, catalogue, count);
-    list->setCurrentRow(list->count() - 1);
+    catalogueEdited(shown);
+    shown.list->setCurrentRow(shown.list->count() - 1);
 }
 
 void MaterialDialog::changeMaterial() {
-    QListWidget* list = shownList();
-    const int row = list->currentRow();
+    const ShownCatalogue shown = shownCatalogue();
+    const int row = shown.list->currentRow();
     if (row < 0) return;
     const MaterialCheck check = CheckMaterialInput(boxTexts());
     if (!check.ok()) {
         prompter_.message(check.refusal);
         return;
     }
-    const bool defaults = shownTab() == Tab::Defaults;
-    CatalogueTable& catalogue = defaults ? defaults_ : doc_.Catalogue;
-    const int count = defaults ? defaultCount_ : doc_.CatalogueCount;
-    if (!ReplaceMaterial(catalogue, count, row, check.entry)) return;
-    if (defaults)
-        writeDefaults();
-    else
-        drawingChanged_ = true;
-    refill(list, catalogue, count);
-    list->setCurrentRow(list->count() - 1);
+    if (!ReplaceMaterial(shown.table, shown.count, row, check.entry)) return;
+    catalogueEdited(shown);
+    shown.list->setCurrentRow(shown.list->count() - 1);
 }
 
 void MaterialDialog::deleteMaterial() {
-    QListWidget* list = shownList();
-    const int row = list->currentRow();
+    const ShownCatalogue shown = shownCatalogue();
+    const int row = shown.list->currentRow();
     if (row < 0) return;
-    const bool defaults = shownTab() == Tab::Defaults;
-    if (!defaults && MaterialInUse(doc_, row)) {
+    if (!shown.defaults && MaterialInUse(doc_, row)) {
         prompter_.message(MaterialInUseMessage);
         return;
     }
     if (prompter_.message(DeleteQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return;
-    if (defaults) {
-        if (!RemoveMaterial(defaults_, defaultCount_, row)) return;
-        refill(list2_, defaults_, defaultCount_);
-        writeDefaults();
-    } else {
-        if (RemoveDrawingMaterial(doc_, row) != MaterialRemoval::Removed) return;
-        drawingChanged_ = true;
-        refill(list1_, doc_.Catalogue, doc_.CatalogueCount);
-    }
-    list->setCurrentRow(row - 1);  // the first line removed leaves none highlighted
+    const bool removed = shown.defaults
+                             ? RemoveMaterial(defaults_, defaultCount_, row)
+                             : RemoveDrawingMaterial(doc_, row) == MaterialRemoval::Removed;
+    if (!removed) return;
+    catalogueEdited(shown);
+    shown.list->setCurrentRow(row - 1);  // the first line removed leaves none highlighted
 }
 
 void MaterialDialog::storeInDefaults() {

@@ -36,10 +36,21 @@ public:
     Tab shownTab() const;
 
 private:
+    // The catalogue of the tab on top, its count and its list.
+    struct ShownCatalogue {
+        bool defaults;
+        CatalogueTable& table;
+        int& count;
+        QListWidget* list;
+    };
+    ShownCatalogue shownCatalogue();
+    // After an edit: the default catalogue goes to Zairyo.dat at once, the drawing's with the
+    // drawing; the list shows the edited catalogue.
+    void catalogueEdited(const ShownCatalogue& shown);
+
     void showTab(int index);
     void fillBoxes(const ZairyoRecord& entry);
     MaterialBoxes boxTexts() const;
-    QListWidget* shownList() const;
     void refill(QListWidget* list, const CatalogueTable& catalogue, int count);
     bool writeDefaults();
 
