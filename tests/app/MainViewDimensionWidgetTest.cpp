@@ -20,6 +20,7 @@
 #include "output/PrinterSetup.h"
 #include "support/MainWindowHarness.h"
 #include "support/PdfTools.h"
+#include "support/PrinterDialogAnswer.h"
 #include "support/ShelfDesign.h"
 
 using namespace kizamo;
@@ -77,16 +78,6 @@ protected:
         clickDrawing(marker({438, 0, 1}));
         const ViewOrigin front = *ViewOriginOf(ComputeDesignBounds(doc()), 1);
         clickDrawing(mode()->pixelAt(300 - front.oh, -150 - front.ov));
-    }
-    // Sets the printer dialog, when it opens, to `entry` and presses `button`.
-    static void answerPrinterDialog(const QString& entry, const char* button) {
-        QTimer::singleShot(0, [entry, button] {
-            auto* dialog = qobject_cast<PrinterDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* list = dialog->findChild<QComboBox*>("Combo1");
-            list->setCurrentIndex(list->findText(entry));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
-        });
     }
 };
 
@@ -195,14 +186,14 @@ TEST_F(DimensionModeWidgetTest, PrintsThroughThePrinterDialogIntoAPdf) {
     enter();
     const QString pdf = QDir(dir.path()).filePath("寸法図.pdf");
 
-    answerPrinterDialog(PdfFileEntry, "CancelButton");
+    test::AnswerPrinterDialog(PdfFileEntry, "CancelButton");
     mode()->printButton()->click();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
     VisibilityLog toolbar;
     mode()->toolbar()->installEventFilter(&toolbar);
     prompter.saveNames = {pdf};
-    answerPrinterDialog(PdfFileEntry, "Command1");
+    test::AnswerPrinterDialog(PdfFileEntry, "Command1");
     mode()->printButton()->click();
     EXPECT_TRUE(prompter.allUsed());
     EXPECT_TRUE(prompter.messages.isEmpty());

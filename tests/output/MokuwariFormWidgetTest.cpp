@@ -23,6 +23,7 @@
 #include "output/PrinterDialog.h"
 #include "output/PrinterSetup.h"
 #include "support/PdfTools.h"
+#include "support/PrinterDialogAnswer.h"
 #include "support/ScriptedPrompter.h"
 #include "views/PainterCanvas.h"
 
@@ -46,16 +47,6 @@ struct SheetWindow : ::testing::Test {
         d.piece(0, 600);
         d.doc->FileName = "本棚.dtf";
         SortAndNumberParts(*d.doc);
-    }
-    // Sets the printer dialog, when it opens, to `entry` and presses `button`.
-    void answerPrinterDialog(const QString& entry, const char* button) {
-        QTimer::singleShot(0, [entry, button] {
-            auto* dialog = qobject_cast<PrinterDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* list = dialog->findChild<QComboBox*>("Combo1");
-            list->setCurrentIndex(list->findText(entry));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
-        });
     }
 };
 
@@ -118,7 +109,7 @@ TEST_F(SheetWindow, PrintsIntoAPdfFileThroughThePrinterDialog) {
     MokuwariForm form(*d.doc, colours, prompter, printers);
     const QString path = folder.filePath("plan.pdf");
     prompter.saveNames.push_back(path);
-    answerPrinterDialog(PdfFileEntry, "Command1");
+    test::AnswerPrinterDialog(PdfFileEntry, "Command1");
     form.print();
 
     ASSERT_TRUE(QFileInfo::exists(path));
@@ -136,10 +127,10 @@ TEST_F(SheetWindow, PrintsIntoAPdfFileThroughThePrinterDialog) {
 
 TEST_F(SheetWindow, CancellingThePrinterDialogOrTheFileNamePrintsNothing) {
     MokuwariForm form(*d.doc, colours, prompter, printers);
-    answerPrinterDialog(PdfFileEntry, "CancelButton");
+    test::AnswerPrinterDialog(PdfFileEntry, "CancelButton");
     form.print();
     prompter.saveNames.push_back(std::nullopt);
-    answerPrinterDialog(PdfFileEntry, "Command1");
+    test::AnswerPrinterDialog(PdfFileEntry, "Command1");
     form.print();
     EXPECT_TRUE(prompter.allUsed());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
@@ -163,7 +154,7 @@ TEST_F(SheetWindow, NamesThePrintAPdfSoThatNoDrawingIsReplaced) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         prompter.saveNames.push_back(folder.filePath(QString::fromUtf8(c.typed)));
-        answerPrinterDialog(PdfFileEntry, "Command1");
+        test::AnswerPrinterDialog(PdfFileEntry, "Command1");
         form.print();
         EXPECT_EQ(test::PdfInfo(folder.filePath(QString::fromUtf8(c.written)), "Pages"), "1");
     }
@@ -176,7 +167,7 @@ TEST_F(SheetWindow, TellsWhenThePdfCannotBeWritten) {
     MokuwariForm form(*d.doc, colours, prompter, printers);
     prompter.saveNames.push_back(folder.filePath("missing/plan.pdf"));
     prompter.answers.push_back(Prompter::Answer::Ok);
-    answerPrinterDialog(PdfFileEntry, "Command1");
+    test::AnswerPrinterDialog(PdfFileEntry, "Command1");
     form.print();
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].startsWith("PDFファイルを書き込めませんでした"));
@@ -220,7 +211,7 @@ TEST_F(WastefulDesign, TheFewestBarsBoxShowsAndPrintsTheSmallerPlan) {
 
     const QString path = folder.filePath("plan.pdf");
     prompter.saveNames.push_back(path);
-    answerPrinterDialog(PdfFileEntry, "Command1");
+    test::AnswerPrinterDialog(PdfFileEntry, "Command1");
     form.print();
     const QString text = test::PdfText(path);
     EXPECT_TRUE(text.contains("７９６")) << text.toStdString();

@@ -17,6 +17,7 @@
 #include "output/PrinterDialog.h"
 #include "output/PrinterSetup.h"
 #include "support/PdfTools.h"
+#include "support/PrinterDialogAnswer.h"
 #include "support/ScriptedPrompter.h"
 #include "views/PainterCanvas.h"
 
@@ -46,15 +47,6 @@ struct AssemblyWindow : ::testing::Test {
     void number(int moreParts = 0) {
         for (int i = 0; i < moreParts; ++i) d.piece(0, 100 + i);
         SortAndNumberParts(*d.doc);
-    }
-    void answerPrinterDialog(const QString& entry, const char* button) {
-        QTimer::singleShot(0, [entry, button] {
-            auto* dialog = qobject_cast<PrinterDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* list = dialog->findChild<QComboBox*>("Combo1");
-            list->setCurrentIndex(list->findText(entry));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
-        });
     }
 };
 
@@ -115,7 +107,7 @@ TEST_F(AssemblyWindow, PrintsIntoAPdfFileThroughThePrinterDialog) {
     form.show();
     const QString path = folder.filePath("組み図.pdf");
     prompter.saveNames.push_back(path);
-    answerPrinterDialog(PdfFileEntry, "Command1");
+    test::AnswerPrinterDialog(PdfFileEntry, "Command1");
     QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
 
     ASSERT_TRUE(QFileInfo::exists(path));
