@@ -78,8 +78,9 @@ void BM_CuttingPlanSheetAndPages(benchmark::State& state) {
     SetBuiltInColors(colours);
     const SheetHeader header{"棚", "棚.dtf", " 2024/05/01 09:30"};
     for (auto _ : state) {
-        const ScreenSheetLayout layout = LayOutScreenSheet(plan);
-        RecordingCanvas screen(9960, layout.height);
+        RecordingCanvas ruler(SheetCanvasWidth, 1);
+        const ScreenSheetLayout layout = LayOutScreenSheet(plan, ruler);
+        RecordingCanvas screen(SheetCanvasWidth, layout.height);
         DrawScreenSheet(layout, colours, screen);
         RecordingCanvas pages;
         PrintCuttingPlan(plan, header, colours, pages);

@@ -62,6 +62,7 @@ const BatchOption Options[] = {
      "図面のシートを PDF ファイルに書き出して終わる (--sheet と図面を続ける)"},
     {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan, assembly, dimensions"},
     {"page-size", "SIZE", "--export-pdf の用紙: A4 (既定), A3, A5, B4, B5, Letter, Legal"},
+    {"orientation", "WAY", "--export-pdf の用紙の向き: portrait (縦, 既定), landscape (横)"},
     {"cut-list", "PATH.dtf", "図面の材料取りを部品ごとの CSV で書き出して終わる"},
     {"bars", "", "--cut-list で部品の代わりに定尺材ごとの CSV にする"},
     {"output", "OUT.csv", "--cut-list の書き出し先 (既定は標準出力)"},
@@ -364,6 +365,15 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, cha
             return Fail(QStringLiteral("用紙の大きさが分かりません: %1").arg(wanted), Usage);
         paper = QPageSize(size->id);
     }
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    if (line.has("orientation")) {
+        const QString wanted = line.value("orientation");
+        if (wanted.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0)
+            orientation = QPageLayout::Landscape;
+        else if (wanted.compare(QLatin1String("portrait"), Qt::CaseInsensitive) != 0)
+            return Fail(QStringLiteral("用紙の向きは portrait か landscape です: %1").arg(wanted),
+                        Usage);
+    }
     if (line.drawings.size() != 1)
         return Fail(QStringLiteral("--export-pdf には図面ファイルを一つ続けてください。"), Usage);
     // A slip of the arguments must not write the PDF over a drawing.
@@ -385,8 +395,7 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, cha
     const QDateTime now = QDateTime::currentDateTime();
     const QString drawingFolder = QFileInfo(line.drawings.first()).absolutePath();
     const PdfWriteResult written = WritePdfFile(
-        line.value("export-pdf"), QPageLayout(paper, QPageLayout::Portrait, QMarginsF()),
-        [&](Canvas& page) {
+        line.value("export-pdf"), QPageLayout(paper, orientation, QMarginsF()), [&](Canvas& page) {
             return kind->print({*doc, files.colours, now, drawingFolder, files.folder, options},
                                page);
         });
@@ -437,8 +446,11 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
                     Usage);
     if (line.has("json") && !line.has("cutting-plan"))
         return Fail(QStringLiteral("--json は --cutting-plan と使います。"), Usage);
-    if ((line.has("sheet") || line.has("page-size")) && !line.has("export-pdf"))
-        return Fail(QStringLiteral("--sheet と --page-size は --export-pdf と使います。"), Usage);
+    if ((line.has("sheet") || line.has("page-size") || line.has("orientation")) &&
+        !line.has("export-pdf"))
+        return Fail(
+            QStringLiteral("--sheet, --page-size, --orientation は --export-pdf と使います。"),
+            Usage);
     const bool planOptions = line.has("optimal") || line.has("kerf") || line.has("trim");
     if (planOptions && !line.has("cutting-plan") && !line.has("export-pdf") &&
         !line.has("cut-list"))

@@ -5,14 +5,16 @@
 #include <QPainter>
 
 #include "app/MainLayout.h"
-#include "model/Units.h"
+#include "canvas/FittedPicture.h"
 #include "canvas/PainterCanvas.h"
+#include "model/Units.h"
 #include "views/PanelParts.h"
 
 namespace kizamo {
 namespace {
 
-// One thumbnail: the photo stretched to the box, or an empty grey box.
+// One thumbnail: the photo as large as the box allows with its own proportions, or an empty grey
+// box.
 class Thumbnail : public QWidget {
 public:
     Thumbnail(const RgbaImage& image, QWidget* parent) : QWidget(parent), image_(image) {
@@ -24,7 +26,7 @@ protected:
         PainterCanvas canvas(*this, TwipsPerPixel);
         canvas.clear(CanvasRgb(240, 240, 240));
         const double w = pixelsToTwips(width() - 1), h = pixelsToTwips(height() - 1);
-        canvas.picture({0, 0}, {w, h}, image_);
+        DrawFittedPicture(canvas, {0, 0}, {w, h}, image_);
         canvas.rectangle({0, 0}, {w, h}, CanvasRgb(128, 128, 128), false);
     }
 

@@ -17,7 +17,7 @@ class PhotoPanel : public QFrame {
 public:
     explicit PhotoPanel(QWidget* parent = nullptr);
 
-    // Thumbnail `Image1(k)` shows `image` stretched to its size; an empty image clears it.
+    // Thumbnail `Image1(k)` shows `image` fitted into it, unstretched; an empty image clears it.
     void setThumbnail(int k, const RgbaImage& image);
     const RgbaImage& thumbnail(int k) const;
 

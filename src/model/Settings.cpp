@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "model/CatalogueRecord.h"
@@ -44,6 +46,34 @@ const BuiltInMaterial BuiltInCatalogue[] = {
     {"1×4", 19, 89, 1880, 0},  {"2×4", 39, 89, 1880, 0},  {"1×2", 19, 38, 1880, 0},
     {"2×6", 39, 129, 1880, 0}, {"1×6", 19, 129, 1880, 0}, {"2×2", 39, 39, 1880, 0},
 };
+
+// Rows past the built-in ones: hues spread round the wheel at the golden angle, so that
+// neighbouring part numbers lie far apart in hue, in steps of saturation and brightness, so that
+// hues that come round close again still differ. The wheel leaves out the hues near the pale
+// yellow of offcuts and unselected 3D pieces (235, 221, 158: hue 49 degrees), which no part may
+// look like. All are pale enough for black text.
+ColorRow GeneratedColor(int row) {
+    constexpr double GoldenFraction = 0.6180339887498949;
+    constexpr double PaleYellowHue = 49, KeptAway = 30;
+    constexpr double Saturations[] = {0.45, 0.35, 0.3};
+    constexpr double Values[] = {1.0, 0.92};
+    const int k = row - BuiltInColorRows - 1;
+    const double turn = std::fmod(k * GoldenFraction, 1.0);
+    const double degrees = std::fmod(PaleYellowHue + KeptAway + turn * (360 - 2 * KeptAway), 360.0);
+    const double saturation = Saturations[k % 3];
+    const double value = Values[k % 2];
+    // Hue, saturation and value to a channel: n = 5 for red, 3 for green, 1 for blue.
+    const auto channel = [&](double n) {
+        const double h = std::fmod(n + degrees / 60, 6.0);
+        const double c = value - value * saturation * std::clamp(std::min(h, 4 - h), 0.0, 1.0);
+        return uint32_t(std::lround(c * 255));
+    };
+    const uint32_t r = channel(5), g = channel(3), b = channel(1);
+    const uint32_t back = r | (g << 8) | (b << 16);
+    // Black on these pale colours; the rule still holds should the constants above change.
+    const bool dark = 299 * r + 587 * g + 114 * b < 128000;
+    return {back, dark ? 0xFFFFFFu : 0u};
+}
 
 }  // namespace
 
@@ -122,6 +152,8 @@ void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder) {
 void SetBuiltInColors(ColorTable& table) {
     for (int row = 1; row <= BuiltInColorRows; ++row)
         table[static_cast<size_t>(row)] = BuiltInColors[row - 1];
+    for (int row = BuiltInColorRows + 1; row < ColorRowCount; ++row)
+        table[static_cast<size_t>(row)] = GeneratedColor(row);
 }
 
 void ReadColorTable(const QString& appFolder, ColorTable& table) {

@@ -49,7 +49,8 @@ bool WriteSettings(const QString& appFolder, const QString& drawingFolder);
 // that leaves no folder or one that does not exist.
 void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder);
 
-// Rows 1..21 get the built-in colours; the other rows are left alone.
+// Rows 1..21 get the built-in colours and rows 22..100 colours of their own, pale and each
+// distinct, with black text; row 0 is left alone. Only rows 1..20 are ever stored.
 void SetBuiltInColors(ColorTable& table);
 // color.tbl over rows 1..20; a missing file is written from the table as it stands.
 void ReadColorTable(const QString& appFolder, ColorTable& table);

@@ -26,6 +26,11 @@ struct RasterTarget {
     void clear(Argb background);
 };
 
+// Half the smaller side of the view seen at distance 1, and the near plane: a board design some
+// 60 units in front of the camera fills a good part of the view, as in a product photograph.
+constexpr float RenderViewField = 0.5f;
+constexpr float RenderNearPlane = 1.0f;
+
 // Camera space to pixels: x right, y up, z away from the eye at the origin.
 struct RasterProjection {
     float focal = 1;  // pixels per unit of x/z

@@ -9,10 +9,6 @@ namespace kizamo {
 
 namespace {
 
-// Half the smaller side of the view seen at distance 1, and the near plane: a board design some
-// 60 units in front of the camera fills a good part of the view, as in a product photograph.
-constexpr float ViewField = 0.5f;
-constexpr float NearPlane = 1.0f;
 // Frames used as visuals of other frames may nest this deep.
 constexpr int MaxVisualNesting = 8;
 
@@ -179,8 +175,8 @@ private:
 
     void rasterise() {
         RasterTarget& target = d_.target;
-        const RasterProjection projection =
-            RasterProjection::forTarget(target.width(), target.height(), ViewField, NearPlane);
+        const RasterProjection projection = RasterProjection::forTarget(
+            target.width(), target.height(), RenderViewField, RenderNearPlane);
         if (!lit_) {
             // Outlines only; the faces still fill depth and ids so that a click inside a board's
             // outline picks it.

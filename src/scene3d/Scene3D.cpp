@@ -57,7 +57,7 @@ void BuildInitialScene(Scene3DContext& ctx) {
     s.Centre = ComputeViewCentre(ctx.doc, s.FocusPoint);
     s.ModelFrame = ctx.engine.CreateFrame();
     const Wrap wrap = MakeBoardWrap(ctx.engine, RmWrapType::Cylinder);
-    const double scale = SizeFactor(s.Size3d);
+    const double scale = MeshScale(s);
     for (int i = 1; i <= PiecesInTable(ctx.doc); ++i) {
         if (ctx.doc.Pieces[std::size_t(i)].Removed) continue;
         MeshBuilder mesh = BuildBoardMesh(ctx.engine, ctx.doc, i, s.Centre, scale,
@@ -73,6 +73,10 @@ void BuildInitialScene(Scene3DContext& ctx) {
 
 double SizeFactor(int size3d) {
     return size3d / Size3dDivisor;
+}
+
+double MeshScale(const Scene3DState& state) {
+    return state.FramedScale > 0 ? state.FramedScale : SizeFactor(state.Size3d);
 }
 
 ViewCentre ComputeViewCentre(Document& doc, bool focusPoint) {
@@ -155,7 +159,7 @@ bool RebuildScene(Scene3DContext& ctx, int n) {
     (void)n;
     TakeOldMeshesOff(ctx);
     const Wrap wrap = MakeBoardWrap(ctx.engine, RmWrapType::Chrome);
-    const double scale = SizeFactor(s.Size3d);
+    const double scale = MeshScale(s);
     for (int i = 1; i <= PiecesInTable(ctx.doc); ++i) {
         const WoodPiece& p = ctx.doc.Pieces[std::size_t(i)];
         if (p.Removed) continue;

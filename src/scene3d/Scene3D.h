@@ -45,6 +45,9 @@ struct Scene3DState {
     ViewCentre Centre;
     double Transparency = 1;
     int Size3d = Size3dStart;
+    // Millimetres to scene units for a picture framed to the design (the photo taken without a
+    // window); 0 leaves it to the size bar.
+    double FramedScale = 0;
 
     // The display options' check boxes.
     bool AutoTurn = false;     // "自動回転" (Anime_Check)
@@ -75,6 +78,8 @@ struct Scene3DContext {
 
 // s = size3d / 480.
 double SizeFactor(int size3d);
+// The scale the piece meshes are built at: FramedScale when it is set, else SizeFactor.
+double MeshScale(const Scene3DState& state);
 
 // The design point placed at the model frame's origin: the middle of the box around the pieces
 // (Removed ones left out; the largest values start at 0, the smallest at 9999999), or with

@@ -110,6 +110,49 @@ TEST_F(BatchMode, ExportsThePrintedSheetAsPdf) {
     }
 }
 
+// Every sheet on small and large paper, either way round: no word smaller than 7 points, none
+// off the page, the plan's offcuts and total written out, the dimension drawing's scale stated.
+TEST_F(BatchMode, PrintsEverySheetLegiblyOnAnyPaperEitherWayRound) {
+    test::ShelfDesign shelf;
+    shelf.addDimensions();
+    const QString dimensioned = folder.filePath("棚寸法.dtf");
+    ASSERT_TRUE(WriteWholeFile(dimensioned, WriteDrawingBody(*shelf.doc)).ok());
+    const QString pdf = folder.filePath("sheet.pdf");
+    for (const char* sheet : {"cutting-plan", "assembly", "dimensions"}) {
+        for (const char* paper : {"A5", "B5", "A3"}) {
+            for (const char* orientation : {"portrait", "landscape"}) {
+                SCOPED_TRACE(testing::Message() << sheet << " " << paper << " " << orientation);
+                const QString input =
+                    QString::fromLatin1(sheet) == "dimensions" ? dimensioned : drawing;
+                const ProgramRun run = Kizamo({"--export-pdf", pdf, "--sheet", sheet, "--page-size",
+                                               paper, "--orientation", orientation, input});
+                ASSERT_EQ(run.status, 0) << run.err.toStdString();
+                const std::vector<test::PdfWord> words = test::PdfWords(pdf);
+                ASSERT_FALSE(words.empty());
+                const bool across = words.front().pageWidth > words.front().pageHeight;
+                EXPECT_EQ(across, std::string(orientation) == "landscape");
+                for (const test::PdfWord& w : words) {
+                    EXPECT_GE(w.height(), 6.9) << w.text.toStdString();
+                    EXPECT_TRUE(w.xMin >= 0 && w.yMin >= 0 && w.xMax <= w.pageWidth &&
+                                w.yMax <= w.pageHeight)
+                        << w.text.toStdString() << " on page " << w.page;
+                }
+                const QString text = test::PdfText(pdf);
+                if (QString::fromLatin1(sheet) == "cutting-plan") {
+                    for (const char* offcut : {"端材\\s+20\\b", "端材\\s+1219\\.5", "端材\\s+820"})
+                        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(offcut))))
+                            << offcut << "\n"
+                            << text.toStdString();
+                    EXPECT_TRUE(text.contains(QRegularExpression("材料代合計\\s+[￥¥]１，０４６")));
+                }
+                if (QString::fromLatin1(sheet) == "dimensions")
+                    EXPECT_TRUE(text.contains(QRegularExpression("尺度 1:(5|10|20)\\b")))
+                        << text.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(BatchMode, ExportsTheAssemblySheetWithThePhotoFilesOrARenderedFirstPhoto) {
     const struct {
         QStringList photos;      // photo files beside the drawing
@@ -247,7 +290,11 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
         {{"-x", drawing}, 2, "不明なオプションです: -x"},
         {{"--json", drawing}, 2, "--json は --cutting-plan と使います。"},
         {{"--kerf", "3", drawing}, 2, "--optimal, --kerf, --trim は"},
-        {{"--sheet", "assembly", drawing}, 2, "--sheet と --page-size は"},
+        {{"--sheet", "assembly", drawing}, 2, "--sheet, --page-size, --orientation は"},
+        {{"--orientation", "landscape", drawing}, 2, "--sheet, --page-size, --orientation は"},
+        {{"--export-pdf", pdf, "--sheet", "dimensions", "--orientation", "sideways", drawing},
+         2,
+         "用紙の向きは portrait か landscape です: sideways"},
         {{"--cutting-plan=" + drawing, "--optimal=yes"}, 2, "不明なオプションです: --optimal=yes"},
         // Arguments in the wrong order must not put a PDF in place of a drawing.
         {{"--export-pdf", drawing, "--sheet", "cutting-plan", drawing}, 2, "図面ファイルに PDF"},

@@ -104,17 +104,41 @@ TEST_F(SettingsFiles, AppSysThatIsAFolderKeepsTheValue) {
     EXPECT_FALSE(WriteSettings(dir.path(), "/x"));
 }
 
-TEST_F(SettingsFiles, BuiltInColorsFillRowsOneToTwentyOneOnly) {
+// Rows 1..21 as they always were; parts 22 and above each get a colour of their own that black
+// text reads on, so that no two of them look alike on the sheets or in the 3D view, nor like an
+// offcut.
+TEST_F(SettingsFiles, BuiltInColorsGiveEveryPartRowItsOwnReadableColour) {
     ColorTable t{};
     t[0] = {7, 7};
-    t[22] = {8, 8};
     SetBuiltInColors(t);
     EXPECT_EQ(t[0].ColorBack, 7u);
-    EXPECT_EQ(t[22].ColorBack, 8u);
     EXPECT_EQ(t[1].ColorBack, 239u);
     EXPECT_EQ(t[1].ColorText, 16777215u);
     EXPECT_EQ(t[21].ColorBack, 16761087u);
     EXPECT_EQ(t[21].ColorText, 0u);
+
+    const auto channel = [](uint32_t c, int shift) { return int((c >> shift) & 0xFF); };
+    for (int row = 22; row <= 100; ++row) {
+        SCOPED_TRACE(row);
+        const ColorRow& r = t[size_t(row)];
+        EXPECT_EQ(r.ColorText, 0u);
+        EXPECT_EQ(r.ColorBack >> 24, 0u);
+        const int luma = 299 * channel(r.ColorBack, 0) + 587 * channel(r.ColorBack, 8) +
+                         114 * channel(r.ColorBack, 16);
+        EXPECT_GT(luma, 135000);  // black text stands out
+        // Unlike the pale yellow of offcuts and unselected 3D pieces.
+        int fromPaleYellow = 0;
+        for (auto [shift, level] : {std::pair{0, 235}, {8, 221}, {16, 158}})
+            fromPaleYellow += std::abs(channel(r.ColorBack, shift) - level);
+        EXPECT_GE(fromPaleYellow, 40);
+        for (int other = 1; other < row; ++other) {
+            const uint32_t o = t[size_t(other)].ColorBack;
+            int distance = 0;
+            for (int shift : {0, 8, 16})
+                distance += std::abs(channel(r.ColorBack, shift) - channel(o, shift));
+            EXPECT_GE(distance, 12) << "row " << other;
+        }
+    }
 }
 
 TEST_F(SettingsFiles, MissingColorTableIsWrittenFromTheBuiltInRows) {
@@ -136,7 +160,7 @@ TEST_F(SettingsFiles, ColorTableReadsTwentyRowsAndNeverRowTwentyOne) {
         EXPECT_EQ(t[row].ColorText, uint32_t(row)) << row;
     }
     EXPECT_EQ(t[21].ColorBack, 16761087u);
-    EXPECT_EQ(t[22].ColorBack, 0u);
+    EXPECT_EQ(t[22], builtInColors()[22]);
 }
 
 TEST_F(SettingsFiles, ColorTableBrokenPartWayKeepsTheRowsReadSoFar) {

@@ -164,9 +164,11 @@ TEST(DrawAssemblySheet, DrawsThePhotosOnlyWithTheFirstAndEveryRowInItsColours) {
         const auto pictures = canvas.ofKind(Kind::Picture);
         ASSERT_EQ(pictures.size(), shown ? 2u : 0u);
         if (shown) {
-            EXPECT_EQ(pictures[0].points[0], (CanvasPoint{1380, 1080}));
-            EXPECT_EQ(pictures[0].points[1], (CanvasPoint{1380 + 2895, 1080 + 2655}));
-            EXPECT_EQ(pictures[1].points[0], (CanvasPoint{7560, 1080}));
+            // The 8 × 6 photos keep their shape: as wide as their boxes, centred down them.
+            const double h0 = 2895 * 6 / 8.0, h2 = 3075 * 6 / 8.0;
+            EXPECT_EQ(pictures[0].points[0], (CanvasPoint{1380, 1080 + (2655 - h0) / 2}));
+            EXPECT_EQ(pictures[0].points[1], (CanvasPoint{1380 + 2895, 1080 + (2655 + h0) / 2}));
+            EXPECT_EQ(pictures[1].points[0], (CanvasPoint{7560, 1080 + (2655 - h2) / 2}));
         }
         EXPECT_TRUE(FindText(canvas, "組み図"));
         EXPECT_TRUE(FindText(canvas, "本棚"));
@@ -223,18 +225,20 @@ TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
     EXPECT_TRUE(FindText(page, "作品名 本棚"));
     EXPECT_TRUE(FindText(page, "ﾌｧｲﾙ名 本棚.dtf"));
 
-    // Photos 1 and 3 as a × a squares, a = (W - 1400) / 3; photo 2 is missing: an empty frame.
+    // Photos 1 and 3 in framed a × a squares, a = (W - 1400) / 3, as wide as the square and
+    // centred down it, so that they keep their shape; photo 2 is missing: an empty frame.
     const double a = (A4Width - 1400) / 3;
     const auto pictures = page.ofKind(Kind::Picture);
     ASSERT_EQ(pictures.size(), 2u);
-    EXPECT_EQ(pictures[0].points[0], (CanvasPoint{720, 975}));
-    EXPECT_EQ(pictures[0].points[1], (CanvasPoint{720 + a, 975 + a}));
-    EXPECT_EQ(pictures[1].points[0], (CanvasPoint{720 + 2 * a + 100, 975}));
+    EXPECT_EQ(pictures[0].points[0], (CanvasPoint{720, 975 + a / 8}));
+    EXPECT_EQ(pictures[0].points[1], (CanvasPoint{720 + a, 975 + a - a / 8}));
+    EXPECT_EQ(pictures[1].points[0], (CanvasPoint{720 + 2 * a + 100, 975 + a / 8}));
     const auto rectangles = page.ofKind(Kind::Rectangle);
-    EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(), [&](const CanvasCall& c) {
-        return !c.filled && c.points[0] == CanvasPoint{720 + a + 50, 975} &&
-               c.points[1] == CanvasPoint{720 + 2 * a + 50, 975 + a};
-    }));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(), [&](const CanvasCall& c) {
+            return !c.filled && c.points[0] == CanvasPoint{720 + k * (a + 50), 975} &&
+                   c.points[1] == CanvasPoint{720 + k * (a + 50) + a, 975 + a};
+        })) << k;
 
     // Every row a line further down, the number in the part's text colour (readable over its
     // colour box) over that box.
@@ -256,18 +260,24 @@ TEST(PrintAssemblySheet, PrintsEveryPartUnderTheTitleAndThePhotos) {
     }
 }
 
-// The colour table leaves parts 22 to 100 black on black: their numbers must still be readable,
-// in the window and on paper.
-TEST(AssemblySheet, ShowsTheNumbersOfPartsWhoseColoursAreAlike) {
+// Parts past the colour table's first 21 rows have colours of their own, and their numbers stay
+// readable on them, in the window and on paper; so do those of a row the user made one colour.
+TEST(AssemblySheet, ShowsEveryPartNumberReadablyInItsOwnColour) {
     const PlanDrawing d = Parts(23);
-    const ColorTable colours = Colours();
-    ASSERT_EQ(colours[22].ColorBack, colours[22].ColorText);
-    for (const AssemblyRow& row : LayOutAssemblySheet(*d.doc, colours).rows)
+    ColorTable colours = Colours();
+    colours[5] = {0x808080, 0x808080};
+    const AssemblySheetLayout layout = LayOutAssemblySheet(*d.doc, colours);
+    for (const AssemblyRow& row : layout.rows) {
         EXPECT_NE(row.colourCell.fore, row.colourCell.back) << row.partNumber;
+        for (const AssemblyRow& other : layout.rows)
+            if (other.partNumber < row.partNumber)
+                EXPECT_NE(other.colourCell.back, row.colourCell.back)
+                    << row.partNumber << " " << other.partNumber;
+    }
 
     RecordingCanvas page(A4Width, A4Height);
     ASSERT_TRUE(PrintAssemblySheet(*d.doc, colours, Header, SheetPhotos{}, page));
-    for (const char* number : {"２１", "２２", "２３"}) {
+    for (const char* number : {"　５", "２１", "２２", "２３"}) {
         const auto text = FindText(page, QString::fromUtf8(number));
         ASSERT_TRUE(text) << number;
         const auto cell = std::find_if(page.calls.begin(), page.calls.end(), [&](auto& c) {
@@ -289,12 +299,12 @@ TEST(PrintAssemblySheet, PrintsNoPhotosWithoutTheFirst) {
 }
 
 TEST(PrintAssemblySheet, ContinuesRowsAtTheTopOfANewPageWithTheirBoxes) {
-    // On a page 8000 high the rows start at y0 + lh = 4862; after row 12, y = 7022 passes
-    // 8000 - 1000 and row 13 goes to the top of page 2.
+    // On a page 8000 high the rows start at y0 + lh = 4862; row 12 would end at 7022, past
+    // 8000 - 1000, and goes to the top of page 2.
     const struct {
         int parts;
         int pages;
-    } cases[] = {{12, 1}, {13, 2}, {40, 2}};
+    } cases[] = {{11, 1}, {12, 2}, {40, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parts);
         const PlanDrawing d = Parts(c.parts);
@@ -304,17 +314,24 @@ TEST(PrintAssemblySheet, ContinuesRowsAtTheTopOfANewPageWithTheirBoxes) {
         EXPECT_EQ(page.pageCount(), c.pages);
         const std::vector<PrintedRow> rows = PrintedRows(page, *d.doc);
         ASSERT_EQ(rows.size(), size_t(c.parts));
-        EXPECT_EQ(rows[11].text.page, 1);
-        EXPECT_EQ(rows[11].text.points[0].y, 4862 + 11 * 180);
-        if (c.parts < 13) continue;
-        EXPECT_EQ(rows[12].text.page, 2);
-        EXPECT_EQ(rows[12].text.points[0].y, 1000);
-        EXPECT_EQ(rows.back().text.points[0].y, 1000 + (c.parts - 13) * 180);
-        // Page 2 has no title, and its rows keep their colour boxes.
+        EXPECT_EQ(rows[10].text.page, 1);
+        EXPECT_EQ(rows[10].text.points[0].y, 4862 + 10 * 180);
+        if (c.parts < 12) {
+            EXPECT_FALSE(FindText(page, "1 / 1"));
+            continue;
+        }
+        EXPECT_EQ(rows[11].text.page, 2);
+        EXPECT_EQ(rows[11].text.points[0].y, 1000);
+        EXPECT_EQ(rows.back().text.points[0].y, 1000 + (c.parts - 12) * 180);
+        // Page 1 has the title, page 2 a header line with the page number; its rows keep their
+        // colour boxes.
         EXPECT_EQ(FindText(page, "組み図")->page, 1);
+        EXPECT_EQ(FindText(page, "1 / 2")->page, 1);
+        EXPECT_EQ(FindText(page, "組み図　本棚")->page, 2);
+        EXPECT_EQ(FindText(page, "2 / 2")->page, 2);
         const auto rectangles = page.ofKind(Kind::Rectangle);
         EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(), [&](const CanvasCall& r) {
-            return r.page == 2 && r.filled && r.colour == colours[13].ColorBack &&
+            return r.page == 2 && r.filled && r.colour == colours[12].ColorBack &&
                    r.points[0] == CanvasPoint{620, 1000};
         }));
         // Nothing is drawn below the page's last row line.

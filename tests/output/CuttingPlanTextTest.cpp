@@ -126,7 +126,7 @@ TEST(CuttingPlanText, SurvivesAbsurdNumbers) {
     for (int k = 1; k <= d.doc->PieceCount; ++k) EXPECT_EQ(seen[size_t(k)], 1) << k;
 
     RecordingCanvas screen(9960, 20000), page;
-    const ScreenSheetLayout layout = LayOutScreenSheet(plan);
+    const ScreenSheetLayout layout = LayOutScreenSheet(plan, screen);
     DrawScreenSheet(layout, ColorTable{}, screen);
     PrintCuttingPlan(plan, {}, ColorTable{}, page);
     EXPECT_LE(page.pageCount(), MaxStockBars + 2);

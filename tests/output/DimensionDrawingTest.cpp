@@ -188,6 +188,7 @@ TEST_F(ShelfScreen, DeletedAndDamagedLinesShowNeitherLineNorLabel) {
     EXPECT_DOUBLE_EQ(label.Right - label.Left, screen.Viewport.LabelWidth());
     EXPECT_EQ(drawn.labelAt(label.Left + 1, label.Top + 1), 1);
     EXPECT_EQ(canvas.ofKind(Kind::Text)[0].points[0], (CanvasPoint{label.Left, label.Top}));
+    EXPECT_EQ(canvas.ofKind(Kind::Text)[0].font.points, 8);  // legible at the start zoom
 
     screen.HiddenLabel = 1;  // while the line is being placed again
     canvas.calls.clear();

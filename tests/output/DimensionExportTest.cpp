@@ -17,8 +17,6 @@ using namespace kizamo;
 
 namespace {
 
-// The print draws the views this far down the page.
-constexpr double PageShift = 200;
 const QDateTime PrintedAt(QDate(2024, 5, 6), QTime(7, 8));
 
 struct Segment {
@@ -90,15 +88,17 @@ TEST_F(DrawingExport, SvgHoldsTheOutlinesAndDimensionsAtOneToOne) {
     EXPECT_EQ(groups["auxiliary"]["label"].toString(), "補助線");
     EXPECT_EQ(groups["sheet"]["label"].toString(), "表題");
 
-    // Every piece's three rectangles, as the print places them.
+    // Every piece's three rectangles as the screen places them, moved together onto the page.
     const QJsonArray rects = groups["outline"]["rects"].toArray();
     const std::vector<OutlineRect> outlines = PieceOutlines(doc, bounds);
     ASSERT_EQ(size_t(rects.size()), outlines.size());
+    const CanvasPoint shift{rects[0][0].toDouble() - outlines[0].Left,
+                            rects[0][1].toDouble() - outlines[0].Top};
     for (size_t i = 0; i < outlines.size(); ++i) {
         const QJsonArray r = rects[qsizetype(i)].toArray();
         const OutlineRect& o = outlines[i];
-        EXPECT_NEAR(r[0].toDouble(), o.Left, 1e-3);
-        EXPECT_NEAR(r[1].toDouble(), o.Top + PageShift, 1e-3);
+        EXPECT_NEAR(r[0].toDouble(), o.Left + shift.x, 1e-3);
+        EXPECT_NEAR(r[1].toDouble(), o.Top + shift.y, 1e-3);
         EXPECT_NEAR(r[2].toDouble(), o.Right - o.Left, 1e-3);
         EXPECT_NEAR(r[3].toDouble(), o.Bottom - o.Top, 1e-3);
     }
@@ -117,8 +117,8 @@ TEST_F(DrawingExport, SvgHoldsTheOutlinesAndDimensionsAtOneToOne) {
         const SunpoLine& line = doc.Sunpo[size_t(n)];
         const auto placed = PlaceDimensionLine(line, bounds, 0);
         ASSERT_TRUE(placed);
-        const CanvasPoint a{placed->End1.x, placed->End1.y + PageShift};
-        const CanvasPoint b{placed->End2.x, placed->End2.y + PageShift};
+        const CanvasPoint a{placed->End1.x + shift.x, placed->End1.y + shift.y};
+        const CanvasPoint b{placed->End2.x + shift.x, placed->End2.y + shift.y};
         EXPECT_TRUE(HasSegment(magenta, a, b)) << n;
         EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), line.Measure, 1e-3) << n;
     }
@@ -141,9 +141,9 @@ TEST_F(DrawingExport, AuxiliaryLinesOnlyWhenAskedFor) {
 }
 
 TEST_F(DrawingExport, DxfHoldsTheSameDrawingOnItsLayers) {
-    const QString svgPath = write(DrawingFileKind::Svg);
-    const double pageHeight =
-        test::PythonReader("svg_shapes.py", svgPath)["viewBox"].toArray()[3].toDouble();
+    const QJsonObject svg = test::PythonReader("svg_shapes.py", write(DrawingFileKind::Svg));
+    const double pageHeight = svg["viewBox"].toArray()[3].toDouble();
+    const QJsonArray firstRect = svg["groups"]["outline"]["rects"][0].toArray();
     const QJsonObject dxf = test::PythonReader("dxf_entities.py", write(DrawingFileKind::Dxf));
     EXPECT_EQ(dxf["version"].toString(), "AC1009");
     EXPECT_EQ(dxf["insunits"].toInt(), 4);  // millimetres
@@ -160,13 +160,17 @@ TEST_F(DrawingExport, DxfHoldsTheSameDrawingOnItsLayers) {
         outline.push_back({l[0].toDouble(), l[1].toDouble(), l[2].toDouble(), l[3].toDouble()});
     const std::vector<OutlineRect> rects = PieceOutlines(doc, bounds);
     EXPECT_EQ(outline.size(), 4 * rects.size());
+    // Where the SVG put the views.
+    const double dx = firstRect[0].toDouble() - rects[0].Left;
+    const double dy = firstRect[1].toDouble() - rects[0].Top;
     for (const OutlineRect& r : rects) {
-        const double top = pageHeight - (r.Top + PageShift);
-        const double bottom = pageHeight - (r.Bottom + PageShift);
-        EXPECT_TRUE(HasSegment(outline, {r.Left, top}, {r.Right, top}));
-        EXPECT_TRUE(HasSegment(outline, {r.Right, top}, {r.Right, bottom}));
-        EXPECT_TRUE(HasSegment(outline, {r.Left, bottom}, {r.Right, bottom}));
-        EXPECT_TRUE(HasSegment(outline, {r.Left, top}, {r.Left, bottom}));
+        const double left = r.Left + dx, right = r.Right + dx;
+        const double top = pageHeight - (r.Top + dy);
+        const double bottom = pageHeight - (r.Bottom + dy);
+        EXPECT_TRUE(HasSegment(outline, {left, top}, {right, top}));
+        EXPECT_TRUE(HasSegment(outline, {right, top}, {right, bottom}));
+        EXPECT_TRUE(HasSegment(outline, {left, bottom}, {right, bottom}));
+        EXPECT_TRUE(HasSegment(outline, {left, top}, {left, bottom}));
     }
     const QJsonArray texts = entities["寸法"]["texts"].toArray();
     EXPECT_EQ(TrimmedTexts(texts), values());

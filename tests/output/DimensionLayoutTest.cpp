@@ -55,11 +55,13 @@ TEST(DimensionLayout, ShownAreaAndScrollRangesFollowZoomAndAreaShape) {
         double width, height;
         DimensionScrollRange x, y;
     };
-    const PieceBounds shelf = Bounds(438, 600, 140);  // W x 1.4 > H: E = W + D = 578
+    // W x 1.4 > H: E = W + D = 578. Across, the area shows E2 = 963 and a margin of 1200 / 0.6,
+    // so that a millimetre is as long across as down: 15000 / 9000 = 9782.36 / 5870.16.
+    const PieceBounds shelf = Bounds(438, 600, 140);
     const Case cases[] = {
-        {shelf, 15000, 9000, 10, 7302.36, 5870.16, {3651, 243, 365}, {2935, 196, 294}},
-        {shelf, 15000, 9000, 40, 235.56, 189.36, {118, 8, 12}, {95, 6, 10}},            // k = 1
-        {shelf, 15000, 9000, 2, 9186.84, 7385.04, {4593, 306, 459}, {3693, 246, 369}},  // k = 39
+        {shelf, 15000, 9000, 10, 9782.36, 5870.16, {4891, 326, 489}, {2935, 196, 294}},
+        {shelf, 15000, 9000, 40, 315.56, 189.36, {158, 11, 16}, {95, 6, 10}},            // k = 1
+        {shelf, 15000, 9000, 2, 12306.84, 7385.04, {6153, 410, 615}, {3693, 246, 369}},  // k = 39
         // Taller than wide: E = H + D = 2100 on a square area.
         {Bounds(300, 1800, 300),
          12000,

@@ -1,9 +1,11 @@
-// The printed dimension drawing through the recording canvas: the page scale for either paper
-// orientation, title and header, outlines, every line's value once, and nothing of the screen's
-// auxiliary lines and markers; a failing page says "error".
+// The printed dimension drawing through the recording canvas: the largest standard scale that fits
+// the paper either way round, stated in the title line; title and header, outlines, every line's
+// value once beside its line and legible, and nothing of the screen's auxiliary lines and
+// markers; a failing page says "error".
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "output/dimensions/DimensionPrint.h"
 #include "support/ScriptedPrompter.h"
@@ -17,46 +19,109 @@ namespace {
 using Kind = CanvasCall::Kind;
 
 constexpr double A4Short = 11906, A4Long = 16838;
+const QDateTime PrintedAt{QDate(2024, 5, 6), QTime(9, 5)};
 
-PieceBounds Bounds(double w, double h, double d) {
-    PieceBounds b;
-    b.MinX = b.MinY = b.MinZ = 0;
-    b.MaxX = w;
-    b.MaxY = h;
-    b.MaxZ = d;
-    return b;
+// The scale the title line states: n of "尺度 1:n"; 0 when there is none.
+int StatedScale(const RecordingCanvas& page) {
+    for (const QString& text : page.texts())
+        if (text.startsWith(QStringLiteral("尺度 1:"))) return text.mid(5).toInt();
+    return 0;
 }
 
-TEST(DimensionPrint, PageScaleFitsEitherOrientation) {
-    struct Case {
+// The box around the outlines as printed, in twips of the page.
+struct TwipsBox {
+    double left = std::numeric_limits<double>::max(), top = left;
+    double right = -left, bottom = -left;
+};
+TwipsBox DrawnOutlines(const RecordingCanvas& page) {
+    TwipsBox box;
+    for (const CanvasCall& r : page.ofKind(Kind::Rectangle)) {
+        if (r.lineWidth != 4) continue;
+        for (CanvasPoint p : r.points) {
+            box.left = std::min(box.left, p.x / r.unitsPerTwipX);
+            box.right = std::max(box.right, p.x / r.unitsPerTwipX);
+            box.top = std::min(box.top, p.y / r.unitsPerTwipY);
+            box.bottom = std::max(box.bottom, p.y / r.unitsPerTwipY);
+        }
+    }
+    return box;
+}
+
+// A board 1820 × 38 × 89 lying flat: its three views span W + D + 600 = 2509 mm across and
+// H + D + 720 = 847 mm down.
+test::ShelfDesign Board() {
+    test::ShelfDesign design;
+    design.doc->Catalogue[0] = {89, 38, 1820, 398, "2×4", "0"};
+    design.doc->PieceCount = 0;
+    design.add(0, 0, 0, 1820, 1);
+    return design;
+}
+
+// Designs large and small, with and without dimension lines, on portrait and landscape paper:
+// the drawing is to the largest scale of the list at which it fits between the title line and the
+// page's margins, and at the next larger one it would not; every text stays on the page.
+TEST(DimensionPrint, TakesTheLargestStandardScaleThatFitsEitherWayRound) {
+    const test::ShelfDesign board = Board();
+    test::ShelfDesign shelf;
+    shelf.addDimensions();
+    test::ShelfDesign deck = Board();  // 9 m long boards 3 m apart
+    deck.add(0, 0, 0, 9000, 1);
+    deck.add(0, 0, 3000, 9000, 1);
+    const struct {
         const char* what;
-        PieceBounds bounds;
-        double paperW, paperH;
-        double c, d;
+        const Document& doc;
+        double width, height;
+        int scale;
+    } cases[] = {
+        {"a board on portrait", *board.doc, A4Short, A4Long, 20},
+        {"a board across", *board.doc, A4Long, A4Short, 10},
+        {"the shelf on portrait", *shelf.doc, A4Short, A4Long, 10},
+        {"the shelf across", *shelf.doc, A4Long, A4Short, 10},
+        {"a deck on portrait", *deck.doc, A4Short, A4Long, 100},
+        {"a deck on A3 across", *deck.doc, 23811, 16838, 50},
     };
-    const Case cases[] = {
-        // W x 1.4141 > H: the width base is W + D + 1400.
-        {"wide on portrait", Bounds(438, 600, 140), A4Short, A4Long, 1978, 2797},
-        {"wide on landscape", Bounds(438, 600, 140), A4Long, A4Short, 1978, 1399},
-        // Otherwise the height base is H + D + 1400.
-        {"tall on portrait", Bounds(300, 1800, 300), A4Short, A4Long, 2475, 3500},
-        {"tall on landscape", Bounds(300, 1800, 300), A4Long, A4Short, 4949, 3500},
-        {"square paper counts as landscape", Bounds(300, 1800, 300), 1000, 1000, 4949, 3500},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const DimensionPageScale scale = DimensionPageScaleFor(c.bounds, c.paperW, c.paperH);
-        EXPECT_EQ(scale.C, c.c);
-        EXPECT_EQ(scale.D, c.d);
-        EXPECT_DOUBLE_EQ(scale.width(), c.c * 1.2);
+        RecordingCanvas page(c.width, c.height);
+        ASSERT_EQ(PrintDimensionDrawing(c.doc, page, PrintedAt), DimensionPrintResult::Printed);
+        const int scale = StatedScale(page);
+        EXPECT_EQ(scale, c.scale);
+        const CanvasCall title = page.ofKind(Kind::Rectangle).front();
+        const double roomTop = title.points[1].y / title.unitsPerTwipY + 240;
+        const double roomBottom = c.height - 500;
+        const TwipsBox drawn = DrawnOutlines(page);
+        constexpr double Rounding = 1e-6;
+        EXPECT_GE(drawn.left, 620 - Rounding);
+        EXPECT_LE(drawn.right, c.width - 500 + Rounding);
+        EXPECT_GE(drawn.top, roomTop - Rounding);
+        EXPECT_LE(drawn.bottom, roomBottom + Rounding);
+        for (const CanvasCall& text : page.ofKind(Kind::Text)) {
+            const auto box = text.twipsBox();
+            EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= c.width && box[3] <= c.height)
+                << text.text.toStdString();
+            EXPECT_GE(text.font.points, 7) << text.text.toStdString();
+        }
+        const auto at = std::find(std::begin(DrawingScales), std::end(DrawingScales), scale);
+        ASSERT_NE(at, std::end(DrawingScales));
+        if (at == std::begin(DrawingScales)) continue;
+        const double grow = double(scale) / *(at - 1);
+        EXPECT_TRUE((drawn.right - drawn.left) * grow > c.width - 1120 ||
+                    (drawn.bottom - drawn.top) * grow > roomBottom - roomTop);
     }
 }
+
+struct FailingPage : RecordingCanvas {
+    using RecordingCanvas::RecordingCanvas;
+    bool endDocument() override {
+        RecordingCanvas::endDocument();
+        return false;
+    }
+};
 
 // The shelf dimensioned: width, height and depth, the middle shelf's position, and a deleted line.
 struct PrintedShelf : ::testing::Test {
     test::ShelfDesign shelf;
     Document& doc = *shelf.doc;
-    const QDateTime printedAt{QDate(2024, 5, 6), QTime(9, 5)};
 
     void SetUp() override {
         shelf.addDimensions();
@@ -66,18 +131,21 @@ struct PrintedShelf : ::testing::Test {
 
 TEST_F(PrintedShelf, EveryValueOnceAndNothingOfTheScreenOnly) {
     RecordingCanvas page(A4Short, A4Long);
-    EXPECT_EQ(PrintDimensionDrawing(doc, page, printedAt), DimensionPrintResult::Printed);
+    EXPECT_EQ(PrintDimensionDrawing(doc, page, PrintedAt), DimensionPrintResult::Printed);
 
     const std::vector<QString> texts = page.texts();
-    for (const char* value : {" 438 ", " 600 ", " 140 ", " 271 "})
+    for (const char* value : {"438", "600", "140", "271"})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), QString::fromLatin1(value)), 1) << value;
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                             [](const QString& t) { return t.contains(QLatin1String("77")); }),
               0);
+    ASSERT_GE(texts.size(), 5u);
     EXPECT_EQ(texts[0], "寸法図");
     EXPECT_EQ(texts[1], "作品名 本棚");
     EXPECT_EQ(texts[2], "ﾌｧｲﾙ名 本棚.dtf");
     EXPECT_EQ(texts[3], "作成日  2024/05/06 09:05");
+    EXPECT_EQ(texts[4], "尺度 1:10");
+    EXPECT_TRUE(page.overlappingTexts().empty());
 
     for (const CanvasCall& line : page.ofKind(Kind::Line))
         EXPECT_EQ(line.style, LineStyle::Solid);  // no auxiliary lines
@@ -91,63 +159,54 @@ TEST_F(PrintedShelf, EveryValueOnceAndNothingOfTheScreenOnly) {
     EXPECT_EQ(page.pageCount(), 1);
 }
 
-TEST_F(PrintedShelf, PlacesTheDrawingOnThePageScale) {
-    RecordingCanvas page(A4Short, A4Long);
-    PrintDimensionDrawing(doc, page, printedAt);
-    // 2373.6 units across A4: "寸法図" at 15 points is 900 twips, 179.4 units, so the header
-    // starts at 200 + 179.4 + 100, rounded.
-    const std::vector<CanvasCall> texts = page.ofKind(Kind::Text);
-    EXPECT_EQ(texts[1].points[0], (CanvasPoint{479, 70}));
-    EXPECT_EQ(texts[1].font.points, 9);
-    const CanvasCall titleBox = page.ofKind(Kind::Rectangle)[0];
-    EXPECT_EQ(titleBox.points[1].x, 1978 * 1.2 - 200);
+// Values beside their lines as on screen: a horizontal line's just above it, a vertical line's
+// just right of it, in 9 points whatever the scale.
+TEST_F(PrintedShelf, PlacesTheValuesBesideTheirLines) {
+    for (bool across : {false, true}) {
+        SCOPED_TRACE(across);
+        RecordingCanvas page(across ? A4Long : A4Short, across ? A4Short : A4Long);
+        ASSERT_EQ(PrintDimensionDrawing(doc, page, PrintedAt), DimensionPrintResult::Printed);
+        const auto texts = page.ofKind(Kind::Text);
+        const auto lines = page.ofKind(Kind::Line);
+        const auto value = [&](const char* text) {
+            return *std::find_if(texts.begin(), texts.end(),
+                                 [&](const CanvasCall& t) { return t.text == text; });
+        };
+        // The first line drawn is the width's dimension line, the fifth the height's.
+        const CanvasCall width = value("438"), widthLine = lines[0];
+        EXPECT_EQ(width.font.points, 9);
+        EXPECT_EQ(widthLine.points[0].y, widthLine.points[1].y);
+        const double gap = widthLine.points[0].y - (width.points[0].y + width.height);
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, width.height / 2);
+        // Its label was placed 150 right of the line's start.
+        EXPECT_NEAR(width.points[0].x - widthLine.points[0].x, 150, 1e-9);
 
-    // The views sit 200 units lower than on screen: the front view's origin is (-600, -1340).
-    const CanvasCall leftSide = page.ofKind(Kind::Rectangle)[1];
-    EXPECT_EQ(leftSide.points[0], (CanvasPoint{600, 1340 + 200}));
-    // The width's value beside its line; the line 120 above its stored height.
-    const auto value = std::find_if(texts.begin(), texts.end(),
-                                    [](const CanvasCall& t) { return t.text == " 438 "; });
-    ASSERT_NE(value, texts.end());
-    EXPECT_EQ(value->points[0], (CanvasPoint{150 + 600 - 10, -100 + 1340 + 200 - 146}));
-    EXPECT_EQ(value->font.points, 4);
-    const auto lines = page.ofKind(Kind::Line);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const CanvasCall& l) {
-        return l.points[0] == CanvasPoint{600, -100 + 1340 + 200 - 120} &&
-               l.points[1] == CanvasPoint{1038, -100 + 1340 + 200 - 120};
-    }));
-
-    // The height's line runs at -80 + 600 - 120; its value's digits begin right of it.
-    const auto height = std::find_if(texts.begin(), texts.end(),
-                                     [](const CanvasCall& t) { return t.text == " 600 "; });
-    ASSERT_NE(height, texts.end());
-    const double digitsFrom = height->points[0].x + page.textWidth(" ", height->font);
-    EXPECT_GT(digitsFrom, 400);
-    EXPECT_LT(digitsFrom, 410);  // still beside the line
-}
-
-struct FailingPage : RecordingCanvas {
-    using RecordingCanvas::RecordingCanvas;
-    bool endDocument() override {
-        RecordingCanvas::endDocument();
-        return false;
+        const CanvasCall height = value("600");
+        const auto heightLine = std::find_if(lines.begin(), lines.end(), [](const CanvasCall& l) {
+            return l.points[0].x == l.points[1].x && std::abs(l.points[1].y - l.points[0].y) > 590;
+        });
+        ASSERT_NE(heightLine, lines.end());
+        const double beside = height.points[0].x - heightLine->points[0].x;
+        EXPECT_GT(beside, 0);
+        EXPECT_LT(beside, height.height / 2);
     }
-};
+}
 
 TEST_F(PrintedShelf, OnlyAFailedPageSaysError) {
     ScriptedPrompter prompter;
     RecordingCanvas good(A4Long, A4Short);
-    EXPECT_EQ(RunDimensionPrint(doc, good, printedAt, prompter), DimensionPrintResult::Printed);
+    EXPECT_EQ(RunDimensionPrint(doc, good, PrintedAt, prompter), DimensionPrintResult::Printed);
     EXPECT_TRUE(prompter.messages.isEmpty());
 
     FailingPage bad(A4Long, A4Short);
     prompter.answers = {Prompter::Answer::Ok};
-    EXPECT_EQ(RunDimensionPrint(doc, bad, printedAt, prompter), DimensionPrintResult::Failed);
+    EXPECT_EQ(RunDimensionPrint(doc, bad, PrintedAt, prompter), DimensionPrintResult::Failed);
     EXPECT_EQ(prompter.messages, QStringList{"error"});
 
     doc.PieceCount = 0;
     RecordingCanvas empty;
-    EXPECT_EQ(RunDimensionPrint(doc, empty, printedAt, prompter),
+    EXPECT_EQ(RunDimensionPrint(doc, empty, PrintedAt, prompter),
               DimensionPrintResult::NothingToPrint);
     EXPECT_TRUE(empty.calls.empty());
 }

@@ -83,16 +83,26 @@ TEST_F(SheetWindow, ShowsOneStripPerBarWithTheMaterialLabelsOnItsFirstBar) {
     EXPECT_EQ(d.doc->Pieces[3].PartNumber, 1);
     EXPECT_EQ(d.doc->Pieces[4].PartNumber, 2);
 
-    // What is on screen: bar 1's first piece in part 1's colour, bar 2's offcut in sheet yellow,
-    // the hidden name label of bar 2 leaves white.
+    // What is on screen: bar 1's first piece in part 1's colour, bar 2's offcut in sheet yellow
+    // hatched, the hidden name label of bar 2 leaves white.
     const QImage shown = form.sheetCanvas()->grab().toImage();
     const SheetStrip& first = sheet.rows[0].strip;
     const double middle = first.box.top + first.box.height / 2;
     EXPECT_EQ(PixelAt(shown, first.box.left + 200, middle), ToQColor(colours[1].ColorBack));
     const SheetStrip& second = sheet.rows[1].strip;
-    EXPECT_EQ(PixelAt(shown, second.box.right() - 200, second.box.top + second.box.height / 2),
-              ToQColor(SheetYellow));
+    int yellow = 0, hatched = 0;
+    for (double x = second.box.left + StripFrame + second.offcutStart + 30;
+         x < second.box.right() - 30; x += 15) {
+        const QColor c = PixelAt(shown, x, second.box.top + second.box.height / 2);
+        yellow += c == ToQColor(SheetYellow);
+        hatched += c == ToQColor(OffcutHatchColour);
+    }
+    EXPECT_GT(yellow, 20);
+    EXPECT_GT(hatched, 2);
     EXPECT_EQ(PixelAt(shown, 600, second.box.top + 100), QColor(Qt::white));
+    // Under the strip, its stock length and offcut.
+    EXPECT_EQ(sheet.rows[1].caption.texts[0].text, "定尺 1820");
+    EXPECT_EQ(sheet.rows[1].caption.texts[1].text, "端材 920");
 }
 
 TEST_F(SheetWindow, ScrollsToTheEndOfALongSheet) {

@@ -1,6 +1,8 @@
 // Keeps every drawing call as data.
 #include "support/RecordingCanvas.h"
 
+#include <algorithm>
+
 namespace kizamo {
 namespace {
 
@@ -21,8 +23,16 @@ void RecordingCanvas::setScale(double width, double height) {
     unitsPerTwipY_ = heightTwips_ > 0 ? height / heightTwips_ : 1;
 }
 
+std::array<double, 4> CanvasCall::twipsBox() const {
+    const CanvasPoint at = points.empty() ? CanvasPoint{} : points[0];
+    const double left = at.x / unitsPerTwipX, top = at.y / unitsPerTwipY;
+    return {left, top, left + width / unitsPerTwipX, top + height / unitsPerTwipY};
+}
+
 void RecordingCanvas::record(CanvasCall call) {
     call.page = page_;
+    call.unitsPerTwipX = unitsPerTwipX_;
+    call.unitsPerTwipY = unitsPerTwipY_;
     calls.push_back(std::move(call));
 }
 
@@ -63,7 +73,9 @@ void RecordingCanvas::text(CanvasPoint topLeft, const QString& text, const Canva
             .points = {topLeft},
             .colour = colour,
             .text = text,
-            .font = font});
+            .font = font,
+            .width = textWidth(text, font),
+            .height = textHeight(font)});
 }
 
 double RecordingCanvas::textWidth(const QString& text, const CanvasFont& font) {
@@ -104,6 +116,23 @@ std::vector<QString> RecordingCanvas::texts() const {
     std::vector<QString> found;
     for (const CanvasCall& call : calls)
         if (call.kind == CanvasCall::Kind::Text) found.push_back(call.text);
+    return found;
+}
+
+std::vector<QString> RecordingCanvas::overlappingTexts() const {
+    const std::vector<CanvasCall> texts = ofKind(CanvasCall::Kind::Text);
+    std::vector<QString> found;
+    const auto overlap = [](const CanvasCall& a, const CanvasCall& b) {
+        const std::array<double, 4> p = a.twipsBox(), q = b.twipsBox();
+        const double slack = std::min(p[3] - p[1], q[3] - q[1]) / 100;
+        return p[0] + slack < q[2] && q[0] + slack < p[2] && p[1] + slack < q[3] &&
+               q[1] + slack < p[3];
+    };
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[i].page == texts[j].page && !texts[i].text.trimmed().isEmpty() &&
+                !texts[j].text.trimmed().isEmpty() && overlap(texts[i], texts[j]))
+                found.push_back(texts[i].text + QStringLiteral(" | ") + texts[j].text);
     return found;
 }
 

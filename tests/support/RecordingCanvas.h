@@ -1,6 +1,7 @@
 // A canvas that only remembers what was drawn on it, so that drawing code can be checked.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -19,9 +20,16 @@ struct CanvasCall {
     int lineWidth = 1;    // line, polyline, outline: the pen width in dots
     QString text;         // text
     CanvasFont font;      // text
+    double width = 0;     // text: its width and line height as the canvas measures them, in the
+    double height = 0;    // surface's units
     int imageWidth = 0;   // picture: the size of the image drawn
     int imageHeight = 0;
     int page = 1;  // the page the call was drawn on
+    // The surface's scale when the call was made: its units per twip across and down.
+    double unitsPerTwipX = 1;
+    double unitsPerTwipY = 1;
+    // A text's box in twips of the surface: left, top, right, bottom.
+    std::array<double, 4> twipsBox() const;
 };
 
 class RecordingCanvas : public Canvas {
@@ -57,6 +65,9 @@ public:
     std::vector<CanvasCall> ofKind(CanvasCall::Kind kind) const;
     // The texts drawn, in drawing order.
     std::vector<QString> texts() const;
+    // Pairs of texts of one page whose boxes overlap, as "text1 | text2"; none on a sound sheet.
+    // Boxes that only touch, or share less than a hundredth of a line, do not count.
+    std::vector<QString> overlappingTexts() const;
     int pageCount() const { return page_; }
 
 private:

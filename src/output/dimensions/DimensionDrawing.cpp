@@ -19,6 +19,7 @@ constexpr CanvasColour RaisedShadow = CanvasRgb(90, 60, 0);
 constexpr CanvasColour LabelColour = CanvasBlack;
 constexpr CanvasColour GuideColour = CanvasRgb(0, 0, 255);
 constexpr CanvasColour PlacementMarkColour = CanvasRgb(200, 0, 200);
+constexpr double SmallestScreenLabelPoints = 8;
 
 struct Segment {
     double x1, y1, x2, y2;
@@ -247,7 +248,10 @@ DrawnDimensionDrawing RedrawDimensionDrawing(const Document& doc, const Dimensio
     // The lines lie on the drawing; their labels, like the markers, are laid over it.
     canvas.setLineWidth(1);
     const double lw = vp.LabelWidth(), lh = vp.LabelHeight();
-    const CanvasFont labelFont{ProportionalGothic, std::max(6.0, (screen.ZoomValue - 1) / 4.0)};
+    // Never smaller than the window's other small texts: a four-digit value still fits the
+    // label's box at that size.
+    const CanvasFont labelFont{ProportionalGothic,
+                               std::max(SmallestScreenLabelPoints, (screen.ZoomValue - 1) / 4.0)};
     struct Label {
         HitArea area;
         QString text;

@@ -74,7 +74,9 @@ DimensionAreaSize ComputeDimensionAreaSize(const PieceBounds& bounds, double are
     const int E = RoundHalfEven(W * 1.4 > H ? W + D : H + D);
     const int E2 = RoundHalfEven(E / ratio);
     DimensionAreaSize size;
-    size.Width = (1.2 * E2 + 1200) * k / 10;
+    // The margin across is divided by the area's shape as the drawing is, so that the drawing
+    // keeps its proportions on the area.
+    size.Width = (1.2 * E2 + 1200 / ratio) * k / 10;
     size.Height = (1.2 * E + 1200) * k / 10;
     size.BarX = ScrollRangeFor(size.Width);
     size.BarY = ScrollRangeFor(size.Height);

@@ -76,9 +76,10 @@ struct DimensionAreaSize {
 };
 
 // For an area of the given physical size: E = W + D when W x 1.4 > H, else H + D, and E2 = E
-// over the area's height-to-width ratio; the area shows (1.2 E2 + 1200) k / 10 across and
-// (1.2 E + 1200) k / 10 down, k = 41 - zoom. A scroll bar's maximum is half the units it
-// shows, its small step a fifteenth and its large step a tenth of that maximum.
+// over the area's height-to-width ratio r; the area shows (1.2 E2 + 1200 / r) k / 10 across and
+// (1.2 E + 1200) k / 10 down, k = 41 - zoom, so that the drawing keeps its proportions. A scroll
+// bar's maximum is half the units it shows, its small step a fifteenth and its large step a tenth
+// of that maximum.
 DimensionAreaSize ComputeDimensionAreaSize(const PieceBounds& bounds, double areaWidthTwips,
                                            double areaHeightTwips, int zoomValue);
 

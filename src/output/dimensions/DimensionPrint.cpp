@@ -1,132 +1,212 @@
-// The dimension drawing on paper: page scale, title box, header, outlines, lines and values.
+// The dimension drawing on paper: the title line with the scale, then outlines, lines and values
+// at that scale.
 #include "output/dimensions/DimensionPrint.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
+#include "canvas/Lettering.h"
 #include "model/PieceExtents.h"
-#include "model/Rounding.h"
 #include "output/dimensions/DimensionDrawing.h"
 
 namespace kizamo {
 namespace {
 
-constexpr double PageShift = 200;  // the views sit this far lower than on screen
+constexpr double MillimetresPerTwip = 25.4 / 1440;
+// The page keeps these margins, in twips; the title box starts at the top one.
+constexpr double Left = 620, RightMargin = 500, Top = 200, BottomMargin = 500;
+constexpr double TitleInset = 60;
+constexpr double FieldSpacing = 300;
+constexpr double DrawingGap = 240;    // between the title box and the drawing
+constexpr double ValueGapTwips = 40;  // between a line and its value
 constexpr int OutlineDots = 4;
-constexpr double ValueGap = 3;  // between a vertical line and the first digit of its value
+// Past the last of DrawingScales, a design only a damaged file can hold is halved until it fits.
+constexpr double LargestScale = 1e12;
 
-CanvasPoint Moved(CanvasPoint p) {
-    return {p.x, p.y + PageShift};
-}
+const CanvasFont TitleFont{ProportionalGothic, 15};
+const CanvasFont HeaderFont{ProportionalGothic, 9};
+// Values as large as the header's texts: easily read at the bench.
+const CanvasFont ValueFont{ProportionalGothic, 9};
 
-void Outlines(const Document& doc, const PieceBounds& b, Canvas& canvas) {
-    for (const OutlineRect& r : PieceOutlines(doc, b))
-        canvas.rectangle({r.Left, r.Top + PageShift}, {r.Right, r.Bottom + PageShift}, CanvasBlack,
-                         false);
-}
+struct Extent {
+    double left = std::numeric_limits<double>::infinity();
+    double top = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
 
-void Header(const Document& doc, Canvas& canvas, const QDateTime& printedAt, double pageWidth) {
-    const QString title = QStringLiteral("寸法図");
-    const CanvasFont titleFont{ProportionalGothic, 15};
-    const CanvasFont headerFont{ProportionalGothic, 9};
-    canvas.rectangle({100, 50}, {pageWidth - 200, 70 + canvas.textHeight(titleFont)}, CanvasBlack,
-                     false);
-    canvas.text({110, 60}, title, titleFont, CanvasBlack);
-
-    const QString work = QStringLiteral("作品名 ") + doc.Title();
-    const QString file = QStringLiteral("ﾌｧｲﾙ名 ") + doc.FileName;
-    const QString date = QStringLiteral("作成日 ") +
-                         printedAt.toString(QStringLiteral(" yyyy/MM/dd")) +
-                         printedAt.toString(QStringLiteral(" HH:mm"));
-    const double x1 = RoundHalfEven(200 + canvas.textWidth(title, titleFont) + 100);
-    const double x2 = RoundHalfEven(x1 + canvas.textWidth(work, headerFont) + 100);
-    const double x3 = RoundHalfEven(x2 + canvas.textWidth(file, headerFont) + 100);
-    canvas.text({x1, 70}, work, headerFont, CanvasBlack);
-    canvas.text({x2, 70}, file, headerFont, CanvasBlack);
-    canvas.text({x3, 70}, date, headerFont, CanvasBlack);
-}
-
-void DimensionLines(const Document& doc, const PieceBounds& b, Canvas& canvas) {
-    const CanvasFont valueFont{ProportionalGothic, 4};
-    // The screen's label height only places a label on screen; paper takes its own offsets.
-    constexpr double NoLabelHeight = 0;
-    const int lineCount = std::clamp(doc.SunpoCount, 0, MaxSunpoLines);
-    for (int n = 1; n <= lineCount; ++n) {
-        const SunpoLine& line = doc.Sunpo[static_cast<size_t>(n)];
-        const std::optional<PlacedDimensionLine> placed =
-            PlaceDimensionLine(line, b, NoLabelHeight);
-        if (!placed) continue;
-        DrawDimensionLine(canvas, Moved(placed->Anchor1), Moved(placed->Anchor2),
-                          Moved(placed->End1), Moved(placed->End2), placed->Axis,
-                          DimensionLineColour);
-        const ViewOrigin o = *ViewOriginOf(b, line.View);
-        CanvasPoint at =
-            placed->Axis == DimensionAxis::X
-                ? CanvasPoint{line.LabelX - o.oh - 10, line.LabelY - o.ov + PageShift - 146}
-                : CanvasPoint{line.LabelX - o.oh - 130, line.LabelY - o.ov + PageShift - 5};
-        const QString blank = QStringLiteral(" ");
-        if (placed->Axis == DimensionAxis::Y) {
-            // The value of a vertical line stands right of it. The blank before the number is
-            // narrower than the 10 units it starts left of the line, so without this the line
-            // would run through the first digit and a "140" could read as "40".
-            const double digitsFrom = placed->End1.x + ValueGap;
-            at.x = std::max(at.x, digitsFrom - canvas.textWidth(blank, valueFont));
-        }
-        canvas.text(at, blank + MeasureText(line) + blank, valueFont, CanvasBlack);
+    void add(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
+    bool empty() const { return !(right >= left); }
+    double width() const { return empty() ? 0 : right - left; }
+    double height() const { return empty() ? 0 : bottom - top; }
+};
+
+// One line's value: where the screen puts its label, and its size on paper.
+struct Value {
+    PlacedDimensionLine placed;
+    QString text;
+    double widthTwips = 0, heightTwips = 0;
+
+    // Its top-left corner in drawing units when a twip is `u` units: a horizontal line's value
+    // just above it, a vertical line's just right of it, each from the label's place on screen.
+    CanvasPoint at(double u) const {
+        const double gap = ValueGapTwips * u;
+        if (placed.Axis == DimensionAxis::X)
+            return {placed.Label.x, placed.Label.y - heightTwips * u - gap};
+        return {std::max(placed.Label.x, placed.End1.x + gap), placed.Label.y};
+    }
+};
+
+struct TitleLine {
+    double bottom = 0;
+    std::vector<PlacedText> fields;
+    double titleWidth = 0;
+};
+
+// The title box: "寸法図" on the left, then the work's name, the file's name, the date and the
+// scale, wrapped into more lines where the page is narrow.
+TitleLine LayOutTitle(Canvas& canvas, const QStringList& fields, double right) {
+    TitleLine title;
+    title.titleWidth = canvas.textWidth(QStringLiteral("寸法図"), TitleFont);
+    const double titleHeight = canvas.textHeight(TitleFont);
+    const double fieldHeight = canvas.textHeight(HeaderFont);
+    const double fieldsTop = Top + TitleInset / 2 + (titleHeight - fieldHeight);
+    const TextRun run =
+        FlowTexts(canvas, fields, HeaderFont, Left + TitleInset + title.titleWidth + FieldSpacing,
+                  right - TitleInset, fieldsTop, FieldSpacing);
+    title.fields = run.texts;
+    title.bottom =
+        std::max(Top + TitleInset / 2 + titleHeight, fieldsTop + run.height) + TitleInset / 2;
+    return title;
 }
 
 }  // namespace
 
-DimensionPageScale DimensionPageScaleFor(const PieceBounds& bounds, double pageWidth,
-                                         double pageHeight) {
-    const double W = bounds.W(), H = bounds.H(), D = bounds.D();
-    const bool portrait = pageWidth < pageHeight;
-    const bool wide = W * 1.4141 > H;
-    DimensionPageScale scale;
-    if (wide) {
-        scale.C = RoundHalfEven(W + D + 1400);
-        scale.D = RoundHalfEven(scale.C * (portrait ? 1.4141 : 0.7071));
-    } else {
-        scale.D = RoundHalfEven(H + D + 1400);
-        scale.C = RoundHalfEven(scale.D * (portrait ? 0.7071 : 1.4141));
-    }
-    return scale;
+QString ScaleText(int n) {
+    return QStringLiteral("尺度 1:%1").arg(n);
 }
 
 DimensionPrintResult PrintDimensionDrawing(const Document& doc, Canvas& canvas,
                                            const QDateTime& printedAt, bool withAuxiliaryLines) {
     if (PiecesInTable(doc) == 0) return DimensionPrintResult::NothingToPrint;
     const PieceBounds bounds = BoundsOfPieces(doc);
-    const DimensionPageScale scale =
-        DimensionPageScaleFor(bounds, canvas.widthTwips(), canvas.heightTwips());
-
-    // Paper whose sides differ from 1 : 1.4141 gets more units along its longer side, so the
-    // drawing keeps its shape and still fills the page the other way.
-    double width = scale.width(), height = scale.height();
-    const double paperW = std::max(1.0, canvas.widthTwips());
-    const double paperH = std::max(1.0, canvas.heightTwips());
-    if (width / paperW < height / paperH)
-        width = height * paperW / paperH;
-    else
-        height = width * paperH / paperW;
-    canvas.setScale(width, height);
-
+    canvas.setScale(canvas.widthTwips(), canvas.heightTwips());
     canvas.setLineWidth(1);
-    canvas.setLayer(CanvasLayer::Sheet);
-    Header(doc, canvas, printedAt, width);
-    if (withAuxiliaryLines) {
-        canvas.setLayer(CanvasLayer::Auxiliary);
-        DimensionViewport page;
-        page.Top = -PageShift;
-        DrawAuxiliaryLines(doc, bounds, canvas, page);
+    const double W = canvas.widthTwips(), H = canvas.heightTwips();
+    const double right = std::max(Left + 1, W - RightMargin);
+
+    // What the drawing holds, in drawing units: the outlines and lines, which keep their size
+    // whatever the scale, and the values, which keep theirs on paper.
+    Extent fixed;
+    const std::vector<OutlineRect> outlines = PieceOutlines(doc, bounds);
+    for (const OutlineRect& r : outlines) {
+        fixed.add(r.Left, r.Top);
+        fixed.add(r.Right, r.Bottom);
     }
-    canvas.setLineWidth(OutlineDots);
-    canvas.setLayer(CanvasLayer::Outline);
-    Outlines(doc, bounds, canvas);
-    canvas.setLineWidth(1);
-    canvas.setLayer(CanvasLayer::Dimension);
-    DimensionLines(doc, bounds, canvas);
+    std::vector<Value> values;
+    const int lineCount = std::clamp(doc.SunpoCount, 0, MaxSunpoLines);
+    for (int n = 1; n <= lineCount; ++n) {
+        const SunpoLine& line = doc.Sunpo[static_cast<size_t>(n)];
+        // The value's height is added per scale below; the screen's label height plays no part.
+        const std::optional<PlacedDimensionLine> placed = PlaceDimensionLine(line, bounds, 0);
+        if (!placed) continue;
+        // A short dimension's line and arrowheads reach 20 units past its ends.
+        const bool horizontal = placed->Axis == DimensionAxis::X;
+        for (CanvasPoint p : {placed->End1, placed->End2, placed->Anchor1, placed->Anchor2}) {
+            fixed.add(p.x - (horizontal ? 20 : 3), p.y - (horizontal ? 3 : 20));
+            fixed.add(p.x + (horizontal ? 20 : 3), p.y + (horizontal ? 3 : 20));
+        }
+        const QString text = MeasureText(line);
+        values.push_back(
+            {*placed, text, canvas.textWidth(text, ValueFont), canvas.textHeight(ValueFont)});
+    }
+    const auto extentAt = [&](double u) {
+        Extent e = fixed;
+        for (const Value& v : values) {
+            const CanvasPoint at = v.at(u);
+            e.add(at.x, at.y);
+            e.add(at.x + v.widthTwips * u, at.y + v.heightTwips * u);
+        }
+        return e;
+    };
+
+    const QStringList fields{
+        QStringLiteral("作品名 ") + doc.Title(), QStringLiteral("ﾌｧｲﾙ名 ") + doc.FileName,
+        QStringLiteral("作成日 ") + printedAt.toString(QStringLiteral(" yyyy/MM/dd")) +
+            printedAt.toString(QStringLiteral(" HH:mm"))};
+    // The room under the title line, laid out with the longest scale text it may have to hold.
+    const double drawingTop =
+        LayOutTitle(canvas,
+                    fields + QStringList{ScaleText(DrawingScales[std::size(DrawingScales) - 1])},
+                    right)
+            .bottom +
+        DrawingGap;
+    const double roomW = std::max(1.0, right - Left);
+    const double roomH = std::max(1.0, H - BottomMargin - drawingTop);
+    // A twip of paper is u drawing units at 1:n.
+    const auto fits = [&](double n) {
+        const double u = n * MillimetresPerTwip;
+        const Extent e = extentAt(u);
+        return e.width() <= roomW * u && e.height() <= roomH * u;
+    };
+    double scale = DrawingScales[std::size(DrawingScales) - 1];
+    if (const auto standard =
+            std::find_if(std::begin(DrawingScales), std::end(DrawingScales), fits);
+        standard != std::end(DrawingScales)) {
+        scale = *standard;
+    } else {
+        while (scale < LargestScale && !fits(scale)) scale *= 2;
+    }
+    const int shownScale = int(std::min<double>(scale, std::numeric_limits<int>::max()));
+
+    const TitleLine title = LayOutTitle(canvas, fields + QStringList{ScaleText(shownScale)}, right);
+
+    // The whole page in drawing units, title included, so a file that keeps the page's units
+    // has one unit throughout: the drawing's millimetres at 1:1.
+    const double u = scale * MillimetresPerTwip;
+    canvas.setScale(W * u, H * u);
+    const auto paper = [u](CanvasPoint twips) { return CanvasPoint{twips.x * u, twips.y * u}; };
+    canvas.setLayer(CanvasLayer::Sheet);
+    canvas.rectangle(paper({Left, Top}), paper({right, title.bottom}), CanvasBlack, false);
+    canvas.text(paper({Left + TitleInset, Top + TitleInset / 2}), QStringLiteral("寸法図"),
+                TitleFont, CanvasBlack);
+    for (const PlacedText& field : title.fields)
+        canvas.text(paper(field.at), field.text, HeaderFont, CanvasBlack);
+
+    // The drawing centred across the room and at its top, at 1:scale.
+    const Extent e = extentAt(u);
+    if (!e.empty() && fits(scale)) {
+        const double dx = (Left + roomW / 2) * u - (e.left + e.right) / 2;
+        const double dy = drawingTop * u - e.top;
+        const auto moved = [&](CanvasPoint p) { return CanvasPoint{p.x + dx, p.y + dy}; };
+        if (withAuxiliaryLines) {
+            canvas.setLayer(CanvasLayer::Auxiliary);
+            DimensionViewport page;
+            page.Left = -dx;
+            page.Top = -dy;
+            DrawAuxiliaryLines(doc, bounds, canvas, page);
+        }
+        canvas.setLayer(CanvasLayer::Outline);
+        canvas.setLineWidth(OutlineDots);
+        for (const OutlineRect& r : outlines)
+            canvas.rectangle(moved({r.Left, r.Top}), moved({r.Right, r.Bottom}), CanvasBlack,
+                             false);
+        canvas.setLineWidth(1);
+        canvas.setLayer(CanvasLayer::Dimension);
+        for (const Value& v : values) {
+            const PlacedDimensionLine& p = v.placed;
+            DrawDimensionLine(canvas, moved(p.Anchor1), moved(p.Anchor2), moved(p.End1),
+                              moved(p.End2), p.Axis, DimensionLineColour);
+            canvas.text(moved(v.at(u)), v.text, ValueFont, CanvasBlack);
+        }
+    }
     return canvas.endDocument() ? DimensionPrintResult::Printed : DimensionPrintResult::Failed;
 }
 

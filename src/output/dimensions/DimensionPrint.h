@@ -1,5 +1,6 @@
-// The printed dimension drawing "寸法図": one page with a title, the three views as outlines and
-// every dimension line with its value, scaled to fill the paper in either orientation.
+// The printed dimension drawing "寸法図": one page with a title line, the three views as outlines
+// and every dimension line with its value, at the largest standard scale that fits the paper in
+// either orientation.
 #pragma once
 
 #include <QDateTime>
@@ -11,16 +12,12 @@
 
 namespace kizamo {
 
-// The page's units across and down for a design of `bounds` on paper of the given size (only
-// which side is longer matters): the base c and d of the drawing, times 1.2.
-struct DimensionPageScale {
-    double C = 0;  // width base
-    double D = 0;  // height base
-    double width() const { return C * 1.2; }
-    double height() const { return D * 1.2; }
-};
-DimensionPageScale DimensionPageScaleFor(const PieceBounds& bounds, double pageWidth,
-                                         double pageHeight);
+// The scales a drawing is printed at, the largest first: n of "1:n".
+inline constexpr int DrawingScales[] = {1,   2,   5,    10,   20,   50,   100,
+                                        200, 500, 1000, 2000, 5000, 10000};
+
+// "尺度 1:10".
+QString ScaleText(int n);
 
 enum class DimensionPrintResult {
     Printed,
@@ -28,10 +25,13 @@ enum class DimensionPrintResult {
     Failed,          // the page could not be sent or written
 };
 
-// Draws the page on `canvas` and ends the document. `printedAt` gives the date and time in the
-// header. The screen's zoom and scroll position play no part. The paper shows no auxiliary lines;
-// an exported page may carry them on their own layer. The header, the outlines and the dimension
-// lines are drawn on their canvas layers.
+// Draws the page on `canvas` (in twips of its printable area) and ends the document. `printedAt`
+// gives the date and time in the header. The views, the lines and their values keep the places
+// they have on screen; they are drawn at the largest of DrawingScales at which all of them fit
+// under the title line, and the title line states it. The screen's zoom and scroll position play
+// no part. The whole page is set in drawing units (millimetres of the design). The paper shows no
+// auxiliary lines; an exported page may carry them. The title, the outlines, the dimension lines
+// and the auxiliary lines are each drawn on their canvas layer.
 DimensionPrintResult PrintDimensionDrawing(const Document& doc, Canvas& canvas,
                                            const QDateTime& printedAt,
                                            bool withAuxiliaryLines = false);

@@ -79,6 +79,15 @@ QString CutLabel(int partNumber, double length) {
            PlainNumber(length);
 }
 
+QString StockLengthText(double stockLength) {
+    return QStringLiteral("定尺 ") + PlainNumber(stockLength);
+}
+
+QString OffcutText(double offcut) {
+    if (!(offcut > 0)) return {};
+    return QStringLiteral("端材 ") + PlainNumber(offcut);
+}
+
 SheetHeader MakeSheetHeader(const Document& doc, const QDateTime& when) {
     return {.WorkName = doc.Title(),
             .FileName = doc.FileName.isEmpty() ? QStringLiteral("None") : doc.FileName,

@@ -52,6 +52,11 @@ QString UnplacedNote(const CuttingPlan& plan);
 // None for the plain first fit.
 QStringList PlanNotes(const CuttingPlan& plan);
 
+// "定尺 1820": the stock length of a bar, in its shortest decimal form.
+QString StockLengthText(double stockLength);
+// "端材 454.5": what is left of a bar; empty when nothing is.
+QString OffcutText(double offcut);
+
 // The label of a bar whose piece is longer than its stock length.
 inline const QString TooLongLabel = QStringLiteral("定尺超過");
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "canvas/FittedPicture.h"
 #include "model/NumberFormat.h"
 #include "model/PartsNumbering.h"
 
@@ -31,7 +32,7 @@ constexpr CanvasColour HeaderGrey = CanvasRgb(220, 220, 220);
 constexpr CanvasColour RowGrey = CanvasRgb(250, 250, 250);
 
 const CanvasFont TableFont{FixedGothic, 11.25};
-const CanvasFont NumberFont{FixedGothic, 8.25};
+const CanvasFont NumberFont{FixedGothic, 9};
 const CanvasFont CaptionFont{ProportionalGothic, 9};
 const CanvasFont ValueFont{ProportionalGothic, 9.75};
 const CanvasFont TitleFont{ProportionalGothic, 18};
@@ -109,8 +110,8 @@ void DrawPhotos(Canvas& canvas, const SheetPhotos& photos) {
         {1380, 1080, 2895, 2655}, {4440, 1080, 2955, 2655}, {7560, 1080, 3075, 2655}};
     for (size_t k = 0; k < 3; ++k) {
         if (photos.images[k].isNull()) continue;
-        canvas.picture({boxes[k].left, boxes[k].top}, {boxes[k].right(), boxes[k].bottom()},
-                       photos.images[k]);
+        DrawFittedPicture(canvas, {boxes[k].left, boxes[k].top},
+                          {boxes[k].right(), boxes[k].bottom()}, photos.images[k]);
     }
 }
 

@@ -10,26 +10,39 @@
 namespace kizamo {
 namespace {
 
-constexpr double StripLeft = 1560;
+constexpr double NameLeft = 0;
+constexpr double NameWidth = 1215;
 constexpr double NameLabelHeight = 255;
-constexpr double SizeLabelHeight = 195;
-constexpr double LabelsHeight = 450;  // name and size label together
+constexpr double SizeLabelHeight = 225;
+constexpr double LabelsHeight = NameLabelHeight + SizeLabelHeight;
+constexpr double NumberLeft = 1230;
+constexpr double NumberWidth = 360;  // "200" in the number font
+constexpr double NumberHeight = 315;
+constexpr double StripLeft = 1620;
+constexpr double LowStripHeight = 195;  // a strip lower than the name label
+constexpr double LabelInset = 20;       // a piece's label from its strip's inner corner
+constexpr double CaptionGap = 20;       // between a strip and the line under it
+constexpr double CaptionSpacing = 200;
 constexpr double RowGap = 60;
 // A board wider than any lumber would make a strip taller than the window; it is held here.
 constexpr double MaxStripHeight = 15000;
 constexpr double CostLineHeight = 240;
 constexpr double CostBoxWidth = 9960 - 1215 - 1000;
 constexpr double NotesGap = 60;  // between the cost box and the notes under it
+constexpr double HatchSpacing = 90;
 
-const CanvasFont LabelFont{ProportionalGothic, 12};
-const CanvasFont SmallFont{ProportionalGothic, 8.25};
+const CanvasFont NameFont{ProportionalGothic, 12};
+// No label of the window is smaller than its other small texts.
+constexpr double SmallestScreenPoints = 8.25;
+const CanvasFont NumberFont{ProportionalGothic, 10};
 const CanvasFont CostFont{FixedGothic, 12};
 
-double StripHeight(const ZairyoRecord& material, double ratio) {
+double StripHeight(const ZairyoRecord& material, double ratio, double lowest) {
     const double height = material.Width * 465 / 100 * ratio / 4;
-    // Too low for the name label: as high as the size label instead.
-    if (!(height >= NameLabelHeight)) return SizeLabelHeight;
-    return std::min(height, MaxStripHeight);
+    // Too low for the name label: as high as the size label instead, but never too low for a
+    // piece's label.
+    if (!(height >= NameLabelHeight)) return std::max(LowStripHeight, lowest);
+    return std::clamp(height, lowest, MaxStripHeight);
 }
 
 double Finite(double v) {
@@ -51,6 +64,10 @@ void DrawStrip(Canvas& canvas, const SheetStrip& strip, const ColorTable& colour
     const double left = b.left + StripFrame, top = b.top + StripFrame;
     const double right = b.right() - StripFrame, h = strip.innerHeight;
     canvas.rectangle({left, top}, {right, top + h}, SheetYellow, true);
+    if (strip.offcutStart < strip.stockEnd)
+        DrawHatching(canvas, {std::min(left + strip.offcutStart, right), top},
+                     {std::min(left + strip.stockEnd, right), top + h}, HatchSpacing,
+                     OffcutHatchColour);
     for (const SheetSpan& span : strip.sawn)
         canvas.rectangle({std::min(left + span.x0, right), top},
                          {std::min(left + span.x1, right), top + h}, CanvasWhite, true);
@@ -59,13 +76,11 @@ void DrawStrip(Canvas& canvas, const SheetStrip& strip, const ColorTable& colour
         const double x0 = std::min(left + s.x0, right), x1 = std::min(left + s.x1, right);
         canvas.rectangle({x0, top}, {x1, top + h}, colour.ColorBack, true);
         if (s.sawCut) canvas.line({x0, top}, {x0, top + h}, CanvasWhite);
-        canvas.text({x0 + 20, top + 20}, s.text, SmallFont, PartTextColour(colour));
+        if (s.labelInside)
+            canvas.text({x0 + LabelInset, top + LabelInset}, s.text, SheetLabelFont,
+                        PartTextColour(colour));
     }
     if (strip.tooLong && !strip.segments.empty()) {
-        const SheetSegment& s = strip.segments.front();
-        const ColorRow& colour = colours[PartColourRow(s.partNumber)];
-        const double x = left + s.x0 + 20 + canvas.textWidth(s.text + u' ', SmallFont) + 40;
-        canvas.text({x, top + 20}, TooLongLabel, SmallFont, PartTextColour(colour));
         canvas.line({left + strip.stockEnd, top}, {left + strip.stockEnd, top + h}, TooLongRed,
                     LineStyle::Dotted);
         canvas.setLineWidth(2);
@@ -92,10 +107,15 @@ void AddSawnSpans(SheetStrip& strip, const StockBar& bar, const PlanOptions& opt
 
 }  // namespace
 
-ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan) {
+ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan, Canvas& measure) {
+    measure.setScale(SheetScaleWidth, measure.heightTwips());
     ScreenSheetLayout layout;
     const double inner = StripFullWidth - 2 * StripFrame;
     layout.ratio = inner / plan.ScaleLength;
+    const double labelHeight = measure.textHeight(SheetLabelFont) + 2 * LabelInset;
+    const double lowest = labelHeight + 2 * StripFrame;
+    const CanvasFont numberFont = FontToFit(measure, QString::number(MaxStockBars), NumberFont,
+                                            NumberWidth - 2 * StripFrame, SmallestScreenPoints);
     double top = 0;
     for (size_t n = 0; n < plan.Bars.size(); ++n) {
         const StockBar& bar = plan.Bars[n];
@@ -104,36 +124,68 @@ ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan) {
         SheetStrip& strip = row.strip;
         strip.tooLong = bar.TooLong;
         strip.stockEnd = Finite(group.Material.MaxLength * layout.ratio);
-        double length = group.Material.MaxLength;
-        for (const PlacedCut& cut : bar.Cuts) {
-            const double x0 = Finite(cut.Offset * layout.ratio);
-            strip.segments.push_back({.x0 = x0,
-                                      .x1 = x0 + Finite(cut.Length * layout.ratio),
-                                      .partNumber = cut.PartNumber,
-                                      .text = u' ' + CutLabel(cut.PartNumber, cut.Length),
-                                      .sawCut = !strip.segments.empty()});
-            if (bar.TooLong) length = std::max(length, cut.Offset + cut.Length);
-        }
-        AddSawnSpans(strip, bar, plan.Options, layout.ratio);
-        const double width = std::clamp(Finite(length * layout.ratio), 0.0, inner);
-        const double height = StripHeight(group.Material, layout.ratio);
-        strip.box = {StripLeft, top, width + 2 * StripFrame, height};
+        const double height = StripHeight(group.Material, layout.ratio, lowest);
         strip.innerHeight = height - 2 * StripFrame;
 
-        row.number = {{1260, top, 255, 315}, SheetDigits(double(n + 1), u"#0"), LabelFont};
+        QStringList caption{StockLengthText(group.Material.MaxLength)};
+        if (bar.TooLong)
+            caption << TooLongLabel;
+        else if (const QString offcut = OffcutText(bar.Offcut); !offcut.isEmpty())
+            caption << offcut;
+        double length = group.Material.MaxLength;
+        double cutEnd = 0;
+        for (const PlacedCut& cut : bar.Cuts) {
+            const double x0 = Finite(cut.Offset * layout.ratio);
+            SheetSegment segment{.x0 = x0,
+                                 .x1 = x0 + Finite(cut.Length * layout.ratio),
+                                 .partNumber = cut.PartNumber,
+                                 .text = u' ' + CutLabel(cut.PartNumber, cut.Length),
+                                 .sawCut = !strip.segments.empty()};
+            segment.labelInside =
+                measure.textWidth(segment.text, SheetLabelFont) + 2 * LabelInset <=
+                    segment.x1 - segment.x0 &&
+                labelHeight <= strip.innerHeight;
+            if (!segment.labelInside) caption << CutLabel(cut.PartNumber, cut.Length);
+            cutEnd = std::max(cutEnd, segment.x1 + Finite(plan.Options.kerf * layout.ratio));
+            strip.segments.push_back(std::move(segment));
+            if (bar.TooLong) length = std::max(length, cut.Offset + cut.Length);
+        }
+        strip.offcutStart = bar.TooLong ? strip.stockEnd : std::min(cutEnd, strip.stockEnd);
+        AddSawnSpans(strip, bar, plan.Options, layout.ratio);
+        const double width = std::clamp(Finite(length * layout.ratio), 0.0, inner);
+        strip.box = {StripLeft, top, width + 2 * StripFrame, height};
+
+        row.number = {{NumberLeft, top, NumberWidth, NumberHeight},
+                      SheetDigits(double(n + 1), u"#0"),
+                      numberFont,
+                      true};
         const bool first = bar.FirstOfGroup;
-        row.name = {
-            {0, top, 1215, NameLabelHeight}, TrimmedName(group.Material), LabelFont, true, first};
-        row.size = {{0, top + NameLabelHeight, 1215, SizeLabelHeight},
-                    SizeText(group.Material),
-                    SmallFont,
+        const QString name = TrimmedName(group.Material);
+        const CanvasFont nameFont =
+            FontToFit(measure, name, NameFont, NameWidth - 2 * StripFrame, SmallestScreenPoints);
+        row.name = {{NameLeft, top, NameWidth, NameLabelHeight},
+                    Elided(measure, name, nameFont, NameWidth - 2 * StripFrame),
+                    nameFont,
+                    true,
+                    first};
+        const QString size = SizeText(group.Material);
+        const CanvasFont sizeFont = FontToFit(measure, size, SheetLabelFont,
+                                              NameWidth - 2 * StripFrame, SmallestScreenPoints);
+        row.size = {{NameLeft, top + NameLabelHeight, NameWidth, SizeLabelHeight},
+                    Elided(measure, size, sizeFont, NameWidth - 2 * StripFrame),
+                    sizeFont,
                     false,
                     first};
+        row.caption =
+            FlowTexts(measure, caption, SheetLabelFont, StripLeft, StripLeft + StripFullWidth,
+                      strip.box.bottom() + CaptionGap, CaptionSpacing);
+        const double rowHeight =
+            std::max(height + CaptionGap + row.caption.height, first ? LabelsHeight : NumberHeight);
         layout.rows.push_back(std::move(row));
-        top += RowGap + std::max(height, LabelsHeight);
+        top += rowHeight + RowGap;
     }
 
-    const double costTop = layout.rows.empty() ? 0 : layout.rows.back().strip.box.bottom() + 210;
+    const double costTop = layout.rows.empty() ? 0 : top - RowGap + 210;
     for (int g = 0; g < plan.ListedGroups; ++g)
         layout.costLines.push_back(CostLine(plan.Groups[g]));
     layout.totalLine = ScreenTotalLine(plan.TotalCost);
@@ -155,6 +207,8 @@ void DrawScreenSheet(const ScreenSheetLayout& layout, const ColorTable& colours,
         DrawLabel(canvas, row.name);
         DrawLabel(canvas, row.size);
         DrawStrip(canvas, row.strip, colours);
+        for (const PlacedText& text : row.caption.texts)
+            canvas.text(text.at, text.text, SheetLabelFont, CanvasBlack);
     }
 
     const SheetBox& box = layout.costBox;

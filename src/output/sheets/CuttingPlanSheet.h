@@ -6,9 +6,10 @@
 #include <QStringList>
 #include <vector>
 
+#include "canvas/Canvas.h"
+#include "canvas/Lettering.h"
 #include "model/Settings.h"
 #include "output/plan/CuttingPlan.h"
-#include "canvas/Canvas.h"
 
 namespace kizamo {
 
@@ -16,6 +17,8 @@ namespace kizamo {
 constexpr CanvasColour SheetYellow = CanvasRgb(235, 221, 158);
 // The frame of a bar whose piece is longer than its stock, and the mark of the stock's end.
 constexpr CanvasColour TooLongRed = CanvasRgb(220, 0, 0);
+// The hatching of offcuts: dark enough for any printer, light enough to leave their colour.
+constexpr CanvasColour OffcutHatchColour = CanvasRgb(120, 100, 40);
 // The sheet is drawn in units of which this many span its width; down it is in twips.
 constexpr double SheetScaleWidth = 9900;
 
@@ -42,8 +45,9 @@ struct SheetSegment {
     double x0 = 0;
     double x1 = 0;
     int partNumber = 0;
-    QString text;         // " (3) 600"
-    bool sawCut = false;  // a white line at x0: the cut between two pieces
+    QString text;             // " (3) 600"
+    bool sawCut = false;      // a white line at x0: the cut between two pieces
+    bool labelInside = true;  // else the label is in the line under the strip
 };
 
 // A stretch of a strip the saw takes: the trim at the left end, the kerf after each piece.
@@ -55,19 +59,22 @@ struct SheetSpan {
 struct SheetStrip {
     SheetBox box;  // with its frame
     double innerHeight = 0;
-    double stockEnd = 0;   // where the stock ends inside the strip
-    bool tooLong = false;  // red frame, the stock's end marked, "定尺超過"
+    double stockEnd = 0;     // where the stock ends inside the strip
+    double offcutStart = 0;  // the offcut, hatched, runs from here to stockEnd
+    bool tooLong = false;    // red frame, the stock's end marked, "定尺超過"
     std::vector<SheetSegment> segments;
     std::vector<SheetSpan> sawn;  // white, neither piece nor offcut; none without kerf and trim
 };
 
-// One bar of the plan: its strip, its number, and its material's name and size labels, which are
-// shown on the first bar of each material only.
+// One bar of the plan: its strip, its number, its material's name and size labels, which are
+// shown on the first bar of each material only, and the line of texts under the strip: the stock
+// length, the offcut and the labels too long for their pieces.
 struct SheetRow {
     SheetStrip strip;
     SheetLabel number;
     SheetLabel name;
     SheetLabel size;
+    TextRun caption;
 };
 
 struct ScreenSheetLayout {
@@ -85,8 +92,14 @@ struct ScreenSheetLayout {
 constexpr double StripFullWidth = 8000;
 // The strip's frame, on each side.
 constexpr double StripFrame = 15;
+// The sheet's canvas in the window, in twips; SheetScaleWidth units span it.
+constexpr double SheetCanvasWidth = 9960;
+// The labels of pieces and bars, as large as the window's other texts.
+const CanvasFont SheetLabelFont{ProportionalGothic, 9};
 
-ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan);
+// Lays the sheet out, measuring its texts on `measure`, a canvas as wide as the sheet's
+// (SheetCanvasWidth twips); sets that canvas's scale.
+ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan, Canvas& measure);
 
 // Draws the sheet on a white canvas whose width is the sheet's; sets the canvas's scale.
 void DrawScreenSheet(const ScreenSheetLayout& layout, const ColorTable& colours, Canvas& canvas);

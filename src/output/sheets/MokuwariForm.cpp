@@ -57,6 +57,13 @@ CuttingPlan BuildShowingWait(const Document& doc, const PlanOptions& options) {
     return plan;
 }
 
+// The sheet laid out with the screen's own font measures, on a ruler as wide as its canvas.
+ScreenSheetLayout LayOutForScreen(const CuttingPlan& plan) {
+    QImage ruler(twipsToPixels(CanvasWidth), 1, QImage::Format_RGB32);
+    PainterCanvas measure(ruler);
+    return LayOutScreenSheet(plan, measure);
+}
+
 QRect TwipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
@@ -105,7 +112,7 @@ MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& p
       printers_(printers),
       options_(options),
       plan_(BuildShowingWait(doc, options_)),
-      layout_(LayOutScreenSheet(plan_)),
+      layout_(LayOutForScreen(plan_)),
       header_(MakeSheetHeader(doc, opened)) {
     setObjectName(QStringLiteral("Mokuwari_Form"));
     setWindowTitle(QStringLiteral("材料取り"));
@@ -205,7 +212,7 @@ void MokuwariForm::takeAllowance(QLineEdit* box, double limit, double PlanOption
 
 void MokuwariForm::showPlan() {
     plan_ = BuildShowingWait(doc_, options_);
-    layout_ = LayOutScreenSheet(plan_);
+    layout_ = LayOutForScreen(plan_);
     fitCanvas();
     Picture2->update();
 }
