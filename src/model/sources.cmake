@@ -19,4 +19,5 @@ kizamo_layer(model
         Refresh.cpp
         Settings.cpp
         TextFile.cpp
-        Undo.cpp)
+        Undo.cpp
+        WholeMillimetres.cpp)
