@@ -7,33 +7,37 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
-#include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
-#include "model/BmpCodec.h"
+#include "app/BatchExports.h"
+#include "app/BatchOutput.h"
 #include "app/ProceduralArt.h"
 #include "app/ProductInfo.h"
+#include "model/BmpCodec.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingListing.h"
+#include "model/PartsNumbering.h"
 #include "model/Prompter.h"
 #include "model/Settings.h"
 #include "model/TextFile.h"
-#include "output/sheets/AssemblyPrint.h"
-#include "output/plan/CuttingPlan.h"
-#include "output/sheets/CuttingPlanPrint.h"
-#include "output/plan/CuttingPlanText.h"
+#include "model/WholeMillimetres.h"
 #include "output/dimensions/DimensionPrint.h"
-#include "output/printing/PageOutput.h"
-#include "model/PartsNumbering.h"
+#include "output/plan/CuttingPlan.h"
+#include "output/plan/CuttingPlanText.h"
 #include "output/plan/PlanSettings.h"
+#include "output/printing/PageOutput.h"
+#include "output/sheets/AssemblyPrint.h"
+#include "output/sheets/CuttingPlanPrint.h"
 #include "output/sheets/SheetPhotos.h"
 #include "scene3d/HeadlessPhoto.h"
 #include "scene3d/Scene3D.h"
-#include "app/BatchExports.h"
 
 namespace kizamo {
 namespace {
@@ -91,26 +95,18 @@ public:
     }
 };
 
-// The 3D textures of the program folder, or, when it lacks them, our own drawn into a temporary
+// The 3D textures of the program folder, or, when it lacks them, our own drawn into the scratch
 // folder: the batch modes write nothing into the program folder.
-class TextureFolder {
-public:
-    explicit TextureFolder(const QString& appFolder) : path_(appFolder) {
-        if (QFileInfo::exists(QDir(appFolder).filePath(WoodTextureFile)) &&
-            QFileInfo::exists(QDir(appFolder).filePath(NetTextureFile)))
-            return;
-        temporary_ = std::make_unique<QTemporaryDir>();
-        if (!temporary_->isValid()) return;
-        path_ = temporary_->path();
-        WriteWholeFile(temporary_->filePath(WoodTextureFile), EncodeBmp24(DrawWoodTexture()));
-        WriteWholeFile(temporary_->filePath(NetTextureFile), EncodeBmp24(DrawNetTexture()));
-    }
-    const QString& path() const { return path_; }
-
-private:
-    std::unique_ptr<QTemporaryDir> temporary_;
-    QString path_;
-};
+QString TextureFolder(const QString& appFolder, const QString& scratchFolder) {
+    if (QFileInfo::exists(QDir(appFolder).filePath(WoodTextureFile)) &&
+        QFileInfo::exists(QDir(appFolder).filePath(NetTextureFile)))
+        return appFolder;
+    if (scratchFolder.isEmpty()) return appFolder;
+    const QDir scratch(scratchFolder);
+    WriteWholeFile(scratch.filePath(WoodTextureFile), EncodeBmp24(DrawWoodTexture()));
+    WriteWholeFile(scratch.filePath(NetTextureFile), EncodeBmp24(DrawNetTexture()));
+    return scratchFolder;
+}
 
 // What a printed sheet is made from: the drawing read from `drawingFolder`, the program's files.
 struct SheetInput {
@@ -119,7 +115,8 @@ struct SheetInput {
     QDateTime now;
     QString drawingFolder;
     QString appFolder;
-    PlanOptions plan;  // the cutting plan's choices
+    QString scratchFolder;  // for what is drawn on the way
+    PlanOptions plan;       // the cutting plan's choices
 };
 
 // A printed sheet of a drawing: numbers the parts, lays the sheet out and draws its pages.
@@ -135,20 +132,32 @@ bool PrintCuttingPlanSheet(const SheetInput& input, Canvas& page) {
                             MakeSheetHeader(input.doc, input.now), input.colours, page);
 }
 
+// Photos that are there but cannot be read are told about: the first is drawn afresh from the 3D
+// view, as the automatic photo on save would have taken it; the others print as empty frames.
+void WarnOfUnreadablePhotos(const SheetInput& input, const SheetPhotos& photos) {
+    for (int k = 0; k < 3; ++k) {
+        const QString entry = FindPhotoEntry(input.drawingFolder, input.doc.Title(), k);
+        if (entry.isEmpty() || !photos.images[size_t(k)].isNull()) continue;
+        Print(stderr, (k == 0 ? QStringLiteral("写真 %1 を読めないため、立体図から描き直します。\n")
+                              : QStringLiteral("写真 %1 を読めないため、空の枠で印刷します。\n"))
+                          .arg(QFileInfo(entry).fileName()));
+    }
+}
+
 bool PrintAssemblySheetPages(const SheetInput& input, Canvas& page) {
     SortAndNumberParts(input.doc);
     SheetPhotos photos = ReadSheetPhotos(input.drawingFolder, input.doc.Title());
+    // Photo 0 is drawn here when it cannot be had, and the others belong beside it.
+    for (int k = 1; k < 3 && photos.images[0].isNull(); ++k)
+        if (const QString path = FindPhotoFile(input.drawingFolder, input.doc.Title(), k);
+            !path.isEmpty())
+            photos.images[size_t(k)] = ReadBmpFile(path).image;
+    WarnOfUnreadablePhotos(input, photos);
     if (photos.images[0].isNull()) {
-        // As the automatic photo on save would have taken it.
-        if (photos.shown)
-            Print(stderr,
-                  QStringLiteral("写真 %1 を読めないため、立体図から描き直します。\n")
-                      .arg(QFileInfo(FindPhotoFile(input.drawingFolder, input.doc.Title(), 0))
-                               .fileName()));
         BatchPrompter prompter;
-        const TextureFolder textures(input.appFolder);
         photos.images[0] =
-            RenderPartColouredPhoto(input.doc, input.colours, textures.path(), prompter);
+            RenderPartColouredPhoto(input.doc, input.colours,
+                                    TextureFolder(input.appFolder, input.scratchFolder), prompter);
         photos.shown = !photos.images[0].isNull();
     }
     return PrintAssemblySheet(input.doc, input.colours, MakeSheetHeader(input.doc, input.now),
@@ -255,7 +264,10 @@ std::optional<PlanOptions> PlanOptionsFrom(const CommandLine& line, QString& mes
     } allowances[] = {{"kerf", MaxKerf, &PlanOptions::kerf}, {"trim", MaxTrim, &PlanOptions::trim}};
     for (const auto& a : allowances) {
         if (!line.has(a.name)) continue;
-        const std::optional<double> value = ParseAllowance(line.value(a.name), a.limit);
+        // An empty box in the window means none; on the command line "--kerf=" is a slip.
+        const QString text = line.value(a.name);
+        const std::optional<double> value =
+            text.trimmed().isEmpty() ? std::nullopt : ParseAllowance(text, a.limit);
         if (!value) {
             message = QStringLiteral("--%1 には 0～%2 の数 (mm) を指定してください: %3")
                           .arg(QLatin1String(a.name))
@@ -275,14 +287,21 @@ struct ProgramFiles {
     QString folder;
 };
 
-ProgramFiles ReadProgramFiles(const CommandLine& line) {
+// A settings file that is there at all, a broken link too; a missing one would be written.
+bool IsThere(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
+ProgramFiles ReadProgramFiles(const CommandLine& line, bool withColours) {
     ProgramFiles files;
     SetBuiltInColors(files.colours);
     files.folder = line.has("app-folder")
                        ? line.value("app-folder")
                        : QFileInfo(QCoreApplication::applicationFilePath()).path();
-    if (QFileInfo::exists(AppFilePath(files.folder, QStringLiteral("color.tbl"))))
-        ReadColorTable(files.folder, files.colours);
+    if (withColours && IsThere(AppFilePath(files.folder, QStringLiteral("color.tbl"))) &&
+        !ReadColorTable(files.folder, files.colours))
+        Print(stderr, UnreadableColorTableMessage() + u'\n');
     return files;
 }
 
@@ -297,8 +316,9 @@ std::unique_ptr<Document> ReadForBatch(const QString& path, const ProgramFiles& 
     }
     doc->FileName = QFileInfo(path).fileName();
     if (doc->CatalogueCount == 0) {
-        if (QFileInfo::exists(AppFilePath(files.folder, QStringLiteral("Zairyo.dat"))))
-            LoadDefaultCatalogue(files.folder, doc->Catalogue, doc->CatalogueCount);
+        if (IsThere(AppFilePath(files.folder, QStringLiteral("Zairyo.dat"))) &&
+            !LoadDefaultCatalogue(files.folder, doc->Catalogue, doc->CatalogueCount))
+            Print(stderr, UnreadableDefaultCatalogueMessage() + u'\n');
         if (doc->CatalogueCount == 0) SetBuiltInCatalogue(doc->Catalogue, doc->CatalogueCount);
     }
     QStringList repairs = result.repairs;
@@ -309,6 +329,9 @@ std::unique_ptr<Document> ReadForBatch(const QString& path, const ProgramFiles& 
         message = NothingToPrint;
         return nullptr;
     }
+    // The window's first redraw rounds the pieces to whole millimetres; the plans and sheets made
+    // here are the ones the window would show.
+    RoundPiecesToWholeMillimetres(*doc);
     return doc;
 }
 
@@ -316,9 +339,8 @@ std::unique_ptr<Document> ReadForBatch(const QString& path, const ProgramFiles& 
 // default one of the application folder.
 int ListDrawing(const CommandLine& line, int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const ProgramFiles files = ReadProgramFiles(line);
-    const bool haveDefaults =
-        QFileInfo::exists(AppFilePath(files.folder, QStringLiteral("Zairyo.dat")));
+    const ProgramFiles files = ReadProgramFiles(line, false);
+    const bool haveDefaults = IsThere(AppFilePath(files.folder, QStringLiteral("Zairyo.dat")));
     const ListingResult listing =
         ListDrawingFile(line.value("list"), haveDefaults ? files.folder : QString());
     Print(stderr, listing.err);
@@ -329,7 +351,8 @@ int ListDrawing(const CommandLine& line, int argc, char** argv) {
 int ShowCuttingPlan(const CommandLine& line, const PlanOptions& options, int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString message;
-    const auto doc = ReadForBatch(line.value("cutting-plan"), ReadProgramFiles(line), message);
+    const auto doc =
+        ReadForBatch(line.value("cutting-plan"), ReadProgramFiles(line, false), message);
     if (!doc) return Fail(message);
     SortAndNumberParts(*doc);
     const CuttingPlan plan = BuildCuttingPlan(*doc, options);
@@ -342,7 +365,19 @@ int ShowCuttingPlan(const CommandLine& line, const PlanOptions& options, int arg
     return Done;
 }
 
-int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, char** argv) {
+// The PDF on standard output, for a pipe; a stream that cannot take it all is a failure.
+int WriteToStandardOutput(const QByteArray& pdf) {
+    errno = 0;
+    const bool written =
+        std::fwrite(pdf.constData(), 1, size_t(pdf.size()), stdout) == size_t(pdf.size()) &&
+        std::fflush(stdout) == 0;
+    if (written) return Done;
+    return Fail(QStringLiteral("PDFを標準出力に書き込めませんでした (%1)")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+}
+
+int ExportPdf(const CommandLine& line, const PlanOptions& options, const QString& scratchFolder,
+              int argc, char** argv) {
     const QString kindName = line.value("sheet");
     const auto kind = std::find_if(std::begin(SheetKinds), std::end(SheetKinds),
                                    [&](const SheetKind& k) { return kindName == k.name; });
@@ -376,29 +411,40 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, int argc, cha
     }
     if (line.drawings.size() != 1)
         return Fail(QStringLiteral("--export-pdf には図面ファイルを一つ続けてください。"), Usage);
-    // A slip of the arguments must not write the PDF over a drawing.
-    const QFileInfo output(line.value("export-pdf"));
+    // A slip of the arguments must not write the PDF over a drawing, a photo or a settings file.
+    const QString outputPath = line.value("export-pdf");
+    const bool toStandardOutput = outputPath == StandardOutputName;
+    const QFileInfo output(outputPath);
     const QFileInfo drawing(line.drawings.first());
-    if (output.suffix().compare(QStringLiteral("dtf"), Qt::CaseInsensitive) == 0 ||
-        output.absoluteFilePath() == drawing.absoluteFilePath() ||
-        (output.exists() && output.canonicalFilePath() == drawing.canonicalFilePath()))
+    if (!toStandardOutput &&
+        (output.suffix().compare(QStringLiteral("dtf"), Qt::CaseInsensitive) == 0 ||
+         output.absoluteFilePath() == drawing.absoluteFilePath() ||
+         (output.exists() && output.canonicalFilePath() == drawing.canonicalFilePath())))
         return Fail(QStringLiteral("図面ファイルに PDF を書き込むことはできません: %1")
                         .arg(QDir::toNativeSeparators(output.filePath())),
                     Usage);
+    if (const PdfOutput check = CheckPdfOutput(outputPath); check != PdfOutput::Writable)
+        return Fail(PdfOutputMessage(check, outputPath), Usage);
 
     // Fonts and the PDF writer need the GUI application; the platform is offscreen.
     QGuiApplication app(argc, argv);
     QString message;
-    const ProgramFiles files = ReadProgramFiles(line);
+    const ProgramFiles files = ReadProgramFiles(line, true);
     const auto doc = ReadForBatch(line.drawings.first(), files, message);
     if (!doc) return Fail(message);
     const QDateTime now = QDateTime::currentDateTime();
     const QString drawingFolder = QFileInfo(line.drawings.first()).absolutePath();
-    const PdfWriteResult written = WritePdfFile(
-        line.value("export-pdf"), QPageLayout(paper, orientation, QMarginsF()), [&](Canvas& page) {
-            return kind->print({*doc, files.colours, now, drawingFolder, files.folder, options},
-                               page);
-        });
+    const PageDrawing draw = [&](Canvas& page) {
+        return kind->print(
+            {*doc, files.colours, now, drawingFolder, files.folder, scratchFolder, options}, page);
+    };
+    const QPageLayout layout(paper, orientation, QMarginsF());
+    if (toStandardOutput) {
+        const std::optional<QByteArray> pdf = RenderPdf(layout, draw);
+        if (!pdf) return Fail(PdfNotMadeMessage());
+        return WriteToStandardOutput(*pdf);
+    }
+    const PdfWriteResult written = WritePdfFile(outputPath, layout, draw);
     if (!written.ok) return Fail(written.message);
     return Done;
 }
@@ -424,13 +470,11 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
     // No display is needed, nor touched: every batch mode runs on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt wants a private runtime folder; a plain root shell or a CI job names none, and Qt would
-    // say so on standard error in the middle of the answer. One of our own lasts for the run.
-    std::optional<QTemporaryDir> runtimeFolder;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        runtimeFolder.emplace();
-        if (runtimeFolder->isValid())
-            qputenv("XDG_RUNTIME_DIR", runtimeFolder->path().toLocal8Bit());
-    }
+    // say so on standard error in the middle of the answer. Our scratch folder serves, the same
+    // one every run, so that a run that is killed leaves no folder behind.
+    const ScratchFolder scratch;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && scratch.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
 
     const CommandLine line = Parse(arguments);
     if (!line.error.isEmpty()) return Fail(line.error, Usage);
@@ -460,7 +504,7 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
     if (!options) return Fail(message, Usage);
     if (const std::optional<int> status = RunExportModes(
             line.values, line.drawings, *options, argc, argv, [&](const QString& path) {
-                const ProgramFiles files = ReadProgramFiles(line);
+                const ProgramFiles files = ReadProgramFiles(line, line.has("export-model"));
                 BatchDrawing drawing{nullptr, files.colours, files.folder, {}};
                 drawing.doc = ReadForBatch(path, files, drawing.message);
                 return drawing;
@@ -476,7 +520,7 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
             QStringLiteral("--list, --cutting-plan, --export-pdf, --cut-list, --export-model, "
                            "--export-drawing のどれかを指定してください。"),
             Usage);
-    return ExportPdf(line, *options, argc, argv);
+    return ExportPdf(line, *options, scratch.path(), argc, argv);
 }
 
 void DescribeCommandLine(QCommandLineParser& parser) {

@@ -8,14 +8,15 @@
 
 namespace kizamo {
 
-void LoadStartMenuSettings(Session& session) {
+QString LoadStartMenuSettings(Session& session) {
     ReadDrawingFolder(session.AppFolder, session.DrawingFolder);
     // A run killed in the middle of a save leaves its temporary beside the file it was replacing.
     RemoveStrayTemporaries(session.AppFolder);
     RemoveStrayTemporaries(QFileInfo(BackupFilePath(session.AppFolder)).absolutePath());
     RemoveStrayTemporaries(session.DrawingFolder);
     SetBuiltInColors(session.Colors);
-    ReadColorTable(session.AppFolder, session.Colors);
+    if (!ReadColorTable(session.AppFolder, session.Colors)) return UnreadableColorTableMessage();
+    return {};
 }
 
 }  // namespace kizamo

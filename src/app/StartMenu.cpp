@@ -100,7 +100,9 @@ StartMenu::StartMenu(Session& session, Prompter& prompter, QWidget* parent)
 }
 
 void StartMenu::load() {
-    LoadStartMenuSettings(session_);
+    // Once per run: the start menu reads the settings only when the program starts.
+    if (const QString warning = LoadStartMenuSettings(session_); !warning.isEmpty())
+        prompter_.message(warning);
     checkBackup();
 }
 
@@ -124,6 +126,10 @@ void StartMenu::newDrawing() {
         if (answer->isEmpty()) return;
         if (const auto forbidden = ForbiddenTitleCharacter(*answer)) {
             prompter_.message(ForbiddenTitleMessage(*forbidden));
+            continue;
+        }
+        if (TitleTooLong(*answer, session_.DrawingFolder)) {
+            prompter_.message(TitleTooLongMessage(LongestTitleBytes(session_.DrawingFolder)));
             continue;
         }
         const QString fileName = DrawingFileNameFor(*answer);

@@ -3,6 +3,7 @@
 kizamo_layer(app
     LOGIC
         AppFolder.cpp
+        BatchOutput.cpp
         Bitmaps.cpp
         LineArt.cpp
         MainLayout.cpp

@@ -311,6 +311,13 @@ double PainterCanvas::textHeight(const CanvasFont& font) {
     return metricsOf(qfont(font)).height() * twipsPerDot_ / twipsPerUnitY_;
 }
 
+QImage ToQImage(const RgbaImage& image) {
+    if (image.isNull()) return {};
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  image.width * 4, QImage::Format_ARGB32)
+        .copy();
+}
+
 void PainterCanvas::picture(CanvasPoint corner1, CanvasPoint corner2, const RgbaImage& image) {
     corner1 = toTwips(corner1);
     corner2 = toTwips(corner2);

@@ -15,6 +15,9 @@ namespace kizamo {
 
 // The colour Qt paints for a canvas colour; the one conversion between the two.
 QColor ToQColor(CanvasColour colour);
+// A copy of a decoded or drawn raster for Qt (null for an empty one); the one conversion of
+// pictures between the two.
+QImage ToQImage(const RgbaImage& image);
 
 class PainterCanvas : public Canvas {
 public:

@@ -1,10 +1,12 @@
 // Thumbnail of the drawing chooser: reads its picture scaled down once and paints it centred.
 #include "dialogs/ThumbnailButton.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
+
+#include "canvas/PainterCanvas.h"
+#include "model/BmpCodec.h"
 
 namespace kizamo {
 
@@ -14,15 +16,12 @@ constexpr int PictureMargin = 5;
 constexpr int LabelSpace = 22;  // the title label sits in the bottom of the cell
 constexpr int FrameWidth = 2;
 
-// Reads `path` no larger than `area`, keeping its proportions; small pictures keep their size so
-// the no-picture icon stays sharp. A null image when the file cannot be read.
+// Reads `path` (a photo or the no-picture icon, through the program's one bitmap reader) no larger
+// than `area`, keeping its proportions; small pictures keep their size so the no-picture icon
+// stays sharp. A null image when the file cannot be read.
 QImage ReadScaled(const QString& path, const QSize& area) {
     if (path.isEmpty()) return {};
-    QImageReader reader(path);
-    const QSize full = reader.size();
-    if (full.isValid() && (full.width() > area.width() || full.height() > area.height()))
-        reader.setScaledSize(full.scaled(area, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    QImage image = reader.read();
+    QImage image = ToQImage(ReadBmpFile(path).image);
     if (!image.isNull() && (image.width() > area.width() || image.height() > area.height()))
         image = image.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;

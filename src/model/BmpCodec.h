@@ -1,6 +1,6 @@
-// The program's one BMP codec. Reading (textures, photos) treats any file as damaged or hostile, so
-// every size and offset is checked against the bytes that are really there before a pixel is read;
-// writing makes the BMP and ICO files the program draws itself.
+// The program's one BMP and icon codec. Reading (textures, photos, icons) treats any file as
+// damaged or hostile, so every size and offset is checked against the bytes that are really there
+// before a pixel is read; writing makes the BMP and ICO files the program draws itself.
 #pragma once
 
 #include <QByteArray>
@@ -20,12 +20,21 @@ struct BmpResult {
     bool ok() const { return !image.isNull(); }
 };
 
-// Uncompressed BMPs with a core (12-byte), info (40-byte) or later header: 1, 4 and 8 bits with a
-// palette, 16 bits (5-5-5 or bit fields), 24 bits, 32 bits (plain or bit fields); bottom-up or
-// top-down rows. Compressed, truncated, oversized and non-BMP data give an error.
+// BMPs with a core (12-byte), info (40-byte) or later header: 1, 4 and 8 bits with a palette,
+// 8 and 4 bits run-length encoded (RLE8, RLE4), 16 bits (5-5-5 or bit fields), 24 bits, 32 bits
+// (plain or bit fields); bottom-up or top-down rows. Other compressions, truncated, oversized and
+// non-BMP data give an error.
 BmpResult DecodeBmp(const QByteArray& bytes);
 
-// The file read with a size cap, then decoded.
+// An ICO or CUR file: its largest picture, a bitmap as above (not PNG), see-through where its
+// alpha or, without one, its mask says so.
+BmpResult DecodeIco(const QByteArray& bytes);
+
+// A BMP or an icon, told by its first bytes: every bitmap and icon the program reads goes through
+// here (photos, textures, wood grain, cursors, thumbnails).
+BmpResult DecodePicture(const QByteArray& bytes);
+
+// The file read with a size cap, then decoded by DecodePicture.
 BmpResult ReadBmpFile(const QString& path);
 
 // A BITMAPINFOHEADER BMP, 24 bits, rows bottom-up and padded to four bytes; alpha is dropped.

@@ -361,13 +361,15 @@ QString PhotoFileName(const QString& title, int k) {
     return title + QStringLiteral("Img") + QString::number(k) + QStringLiteral(".BMP");
 }
 
-QString FindPhotoFile(const QString& folder, const QString& title, int k) {
+namespace {
+
+QString FindPhotoNamed(const QString& folder, const QString& title, int k, QDir::Filters kinds) {
     if (folder.isEmpty()) return {};
     const QString wanted = PhotoFileName(title, k);
     // Photos copied from elsewhere often come as "…img0.bmp"; an exact match wins when both exist.
     QString match;
     QString matchName;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden);
+    QDirIterator it(folder, kinds | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
@@ -379,6 +381,16 @@ QString FindPhotoFile(const QString& folder, const QString& title, int k) {
         }
     }
     return match;
+}
+
+}  // namespace
+
+QString FindPhotoFile(const QString& folder, const QString& title, int k) {
+    return FindPhotoNamed(folder, title, k, QDir::Files);
+}
+
+QString FindPhotoEntry(const QString& folder, const QString& title, int k) {
+    return FindPhotoNamed(folder, title, k, QDir::AllEntries | QDir::System);
 }
 
 }  // namespace kizamo

@@ -57,5 +57,8 @@ QString PhotoFileName(const QString& title, int k);
 // The path of the photo of slot k in `folder`, its name matched without regard to letter case;
 // empty when there is none.
 QString FindPhotoFile(const QString& folder, const QString& title, int k);
+// The same for anything of that name, a folder, a pipe or a broken link too: whether there is a
+// photo that cannot be read, to be told about.
+QString FindPhotoEntry(const QString& folder, const QString& title, int k);
 
 }  // namespace kizamo

@@ -7,6 +7,7 @@
 #include "model/DrawingFile.h"
 #include "model/NumberFormat.h"
 #include "model/Settings.h"
+#include "model/WholeMillimetres.h"
 
 namespace kizamo {
 
@@ -30,16 +31,18 @@ ListingResult ListDrawingFile(const QString& path, const QString& appFolder) {
     if (!read.ok) return {1, {}, read.message + QLatin1Char('\n')};
 
     QStringList repairs = read.repairs;
+    QString warnings;
     if (doc->CatalogueCount == 0) {
-        if (appFolder.isEmpty())
-            SetBuiltInCatalogue(doc->Catalogue, doc->CatalogueCount);
-        else
-            LoadDefaultCatalogue(appFolder, doc->Catalogue, doc->CatalogueCount);
+        if (!appFolder.isEmpty() &&
+            !LoadDefaultCatalogue(appFolder, doc->Catalogue, doc->CatalogueCount))
+            warnings += UnreadableDefaultCatalogueMessage() + QLatin1Char('\n');
+        if (doc->CatalogueCount == 0) SetBuiltInCatalogue(doc->Catalogue, doc->CatalogueCount);
         repairs += RepairPieceReferences(*doc);
     }
-    ListingResult result{0, DrawingListing(*doc), {}};
+    RoundPiecesToWholeMillimetres(*doc);
+    ListingResult result{0, DrawingListing(*doc), warnings};
     if (!repairs.isEmpty())
-        result.err = RepairMessage(repairs, QFileInfo(path).fileName()) + QLatin1Char('\n');
+        result.err += RepairMessage(repairs, QFileInfo(path).fileName()) + QLatin1Char('\n');
     return result;
 }
 

@@ -19,8 +19,10 @@ struct ListingResult {
 };
 
 // Reads the drawing at `path` as the main window opens it: a file without a catalogue gets the
-// default one of `appFolder` (the built-in materials when that is empty), and pieces with values
-// no table has are repaired, which is warned about but still lists the drawing.
+// default one of `appFolder` (the built-in materials when that is empty or its Zairyo.dat cannot
+// be read, which is warned about), pieces with values no
+// table has are repaired, which is warned about but still lists the drawing, and the pieces are
+// listed in the whole millimetres the window's first redraw gives them.
 ListingResult ListDrawingFile(const QString& path, const QString& appFolder);
 
 }  // namespace kizamo

@@ -20,7 +20,10 @@ constexpr qsizetype MaxNameBytes = 255;
 constexpr qsizetype MaxPathBytes = 4095;
 
 bool isBadPath(const QString& path) {
-    if (path.isEmpty() || path.contains(QChar(u'\0')) || !path.isValidUtf16()) return true;
+    return path.isEmpty() || path.contains(QChar(u'\0')) || !path.isValidUtf16();
+}
+
+bool isTooLongPath(const QString& path) {
     if (path.toUtf8().size() > MaxPathBytes) return true;
     const QStringList parts = path.split(QLatin1Char('/'));
     return std::any_of(parts.begin(), parts.end(),
@@ -78,6 +81,21 @@ QString SparedFileMessage(const QString& newTitle) {
         .arg(newTitle);
 }
 
+qsizetype LongestTitleBytes(const QString& folder) {
+    return FolderNameLimitBytes(folder) - PhotoFileName(QString(), 0).toUtf8().size();
+}
+
+bool TitleTooLong(const QString& title, const QString& folder) {
+    return title.toUtf8().size() > LongestTitleBytes(folder);
+}
+
+QString TitleTooLongMessage(qsizetype longestBytes) {
+    return QStringLiteral(
+               "名前が長すぎます。タイトルは半角で %1 文字、全角で %2 文字までにしてください。")
+        .arg(longestBytes)
+        .arg(longestBytes / 3);
+}
+
 SaveError ClassifySaveError(QFileDevice::FileError error, int errnoValue, const QString& path) {
     switch (errnoValue) {
         case ENOSPC:
@@ -91,6 +109,7 @@ SaveError ClassifySaveError(QFileDevice::FileError error, int errnoValue, const 
         case ETXTBSY:
             return SaveError::NoAccess;
         case ENAMETOOLONG:
+            return SaveError::NameTooLong;
         case EINVAL:
         case EILSEQ:
             return SaveError::BadFileName;
@@ -101,6 +120,7 @@ SaveError ClassifySaveError(QFileDevice::FileError error, int errnoValue, const 
             break;
     }
     if (isBadPath(path)) return SaveError::BadFileName;
+    if (isTooLongPath(path)) return SaveError::NameTooLong;
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir()) return SaveError::PathNotFound;
@@ -114,6 +134,8 @@ QString SaveErrorMessage(SaveError kind) {
         case SaveError::BadFileName:
             return QStringLiteral(
                 "ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。");
+        case SaveError::NameTooLong:
+            return QStringLiteral("ファイル名が長すぎます。もっと短い名前にしてください。");
         case SaveError::DiskFull:
             return QStringLiteral(
                 "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください"
@@ -129,6 +151,7 @@ QString SaveErrorMessage(SaveError kind) {
 
 SaveError WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     if (isBadPath(path)) return SaveError::BadFileName;
+    if (isTooLongPath(path)) return SaveError::NameTooLong;
     const FileWriteResult written = WriteWholeFile(path, bytes);
     if (written.ok()) return SaveError::None;
     return ClassifySaveError(written.error, written.systemError, path);

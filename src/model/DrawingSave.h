@@ -15,6 +15,7 @@ namespace kizamo {
 enum class SaveError {
     None,
     BadFileName,   // the name cannot be used here: back to the name dialog
+    NameTooLong,   // the name is longer than the folder takes: back to the name dialog
     DiskFull,      // back to the name dialog
     NoAccess,      // the folder or the file cannot be written (also any other write failure)
     PathNotFound,  // the folder does not exist: told like NoAccess; the backup creates it
@@ -39,6 +40,14 @@ bool IsInsideFolder(const QString& path, const QString& drawingFolder);
 QString SparingDrawingName(const QString& folder, const QString& title);
 // Why the new drawing got that name: "…「title」にしました。"
 QString SparedFileMessage(const QString& newTitle);
+
+// The longest title, in bytes of UTF-8, that a drawing in `folder` can be saved under: its longest
+// file, the photo title + "Img0.BMP", must fit the folder's name limit. (Temporaries shorten the
+// name they carry, so they set no limit of their own.)
+qsizetype LongestTitleBytes(const QString& folder);
+bool TitleTooLong(const QString& title, const QString& folder);
+// "名前が長すぎます。…": how long a title may be, for the boxes a title is typed in.
+QString TitleTooLongMessage(qsizetype longestBytes);
 
 // The kind of a failure from what Qt reports and the errno of the failing call (0 when unknown);
 // with neither telling, the path itself is examined.

@@ -156,14 +156,14 @@ void SetBuiltInColors(ColorTable& table) {
         table[static_cast<size_t>(row)] = GeneratedColor(row);
 }
 
-void ReadColorTable(const QString& appFolder, ColorTable& table) {
+bool ReadColorTable(const QString& appFolder, ColorTable& table) {
     const FileReadResult file =
         ReadWholeFile(AppFilePath(appFolder, ColorFileName), SettingsFileLimit);
     if (file.status == FileReadStatus::Missing) {
         WriteColorTable(appFolder, table);
-        return;
+        return true;
     }
-    if (!file.ok()) return;
+    if (!file.ok()) return false;
     // Colours are 32-bit values; older files may hold them as signed numbers.
     constexpr long long low = std::numeric_limits<int32_t>::min();
     constexpr long long high = std::numeric_limits<uint32_t>::max();
@@ -171,9 +171,20 @@ void ReadColorTable(const QString& appFolder, ColorTable& table) {
     for (int row = 1; row <= StoredColorRows; ++row) {
         const auto back = static_cast<uint32_t>(reader.readInteger(low, high));
         const auto text = static_cast<uint32_t>(reader.readInteger(low, high));
-        if (!reader.ok()) return;  // the rows read so far keep their new colours
+        if (!reader.ok()) return false;  // the rows read so far keep their new colours
         table[static_cast<size_t>(row)] = {back, text};
     }
+    return true;
+}
+
+QString UnreadableColorTableMessage() {
+    return QStringLiteral(
+        "色の設定ファイル (color.tbl) を読めませんでした。読めなかった色は標準の色で表示します。");
+}
+
+QString UnreadableDefaultCatalogueMessage() {
+    return QStringLiteral(
+        "デフォルト材料のファイル (Zairyo.dat) を読めませんでした。標準の材料を使います。");
 }
 
 bool WriteColorTable(const QString& appFolder, const ColorTable& table) {

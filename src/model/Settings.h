@@ -1,5 +1,6 @@
 // The small files in the application folder that outlive a drawing: app.sys, color.tbl,
-// Zairyo.dat and Language.txt. None of these routines shows a message.
+// Zairyo.dat and Language.txt. None of these routines shows a message; their callers tell of an
+// unusable file with the messages below.
 #pragma once
 
 #include <QString>
@@ -52,8 +53,12 @@ void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder);
 // Rows 1..21 get the built-in colours and rows 22..100 colours of their own, pale and each
 // distinct, with black text; row 0 is left alone. Only rows 1..20 are ever stored.
 void SetBuiltInColors(ColorTable& table);
-// color.tbl over rows 1..20; a missing file is written from the table as it stands.
-void ReadColorTable(const QString& appFolder, ColorTable& table);
+// color.tbl over rows 1..20; a missing file is written from the table as it stands. False when
+// the file is there but could not be read in full (the rows before the fault are taken).
+bool ReadColorTable(const QString& appFolder, ColorTable& table);
+// What the start menu and the batch modes say, once, when color.tbl or Zairyo.dat cannot be used.
+QString UnreadableColorTableMessage();
+QString UnreadableDefaultCatalogueMessage();
 // Replaces color.tbl with rows 1..20; false when it could not be written (the old file stays).
 bool WriteColorTable(const QString& appFolder, const ColorTable& table);
 

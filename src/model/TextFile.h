@@ -36,15 +36,26 @@ struct FileWriteResult {
 };
 
 // Replaces `path` with `bytes` only once all of them are on disk; on failure the old file stays.
-// The bytes go first to a hidden temporary beside the file, named so that IsStrayTemporary knows
-// it, and are renamed over the file once flushed.
+// Only a missing path or a regular file is written (a link is followed to its file): a folder, a
+// pipe or a device fails with NotAFileText. The bytes go first to a hidden temporary beside the
+// file, locked while it is written, and are renamed over the file once flushed; temporaries that
+// killed writes to the same file left behind are removed first. errorText is the system's own
+// text of what failed.
 FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+QString NotAFileText();
+
+// The longest file name `folder` takes, in bytes (255 where the system does not say).
+constexpr qsizetype DefaultNameLimitBytes = 255;
+qsizetype FolderNameLimitBytes(const QString& folder);
+// What a temporary adds to the name of its file; a name too long for that is shortened in the
+// temporary, so every name the folder takes can be written.
+constexpr qsizetype TemporaryExtraBytes = 8;
 
 // True for the name of a temporary that WriteWholeFile gives, and for nothing a person would name
-// a file: "." + file name + ".kizamo-tmp-" + six letters or digits.
+// a file: "." + file name + "~kz" + four letters or digits (earlier ".kizamo-tmp-" and six).
 bool IsStrayTemporary(const QString& fileName);
-// Removes the temporaries a killed program left in `folder` (regular files only, never a link or
-// a folder); returns the names removed.
+// Removes the temporaries killed runs left in `folder` (regular files that no running write holds,
+// never a link or a folder); returns the names removed.
 QStringList RemoveStrayTemporaries(const QString& folder);
 
 // Copies a regular file of at most `maxBytes` to `target` the same way; false on any failure,

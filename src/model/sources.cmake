@@ -21,4 +21,5 @@ kizamo_layer(model
         Refresh.cpp
         Settings.cpp
         TextFile.cpp
-        Undo.cpp)
+        Undo.cpp
+        WholeMillimetres.cpp)

@@ -5,6 +5,7 @@
 
 #include "model/NumberFormat.h"
 #include "model/PieceExtents.h"
+#include "model/WholeMillimetres.h"
 #include "views/ViewGeometry.h"
 
 namespace kizamo {
@@ -149,16 +150,7 @@ bool drawPiece(ViewContext& views, bool clearFirst, bool tableRounded) {
         return false;
     }
 
-    if (!tableRounded) {
-        for (int i = 1; i <= count; ++i) {
-            WoodPiece& p = doc.Pieces[static_cast<size_t>(i)];
-            if (p.Removed) p.Visible = false;
-            p.PosX = IntPart(p.PosX);
-            p.PosY = IntPart(p.PosY);
-            p.PosZ = IntPart(p.PosZ);
-            p.Length = IntPart(p.Length);
-        }
-    }
+    if (!tableRounded) RoundPiecesToWholeMillimetres(doc);
 
     if (current.Length < 0) current.Length = 0;
     s.LengthText = PlainNumber(current.Length);

@@ -6,10 +6,11 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "canvas/PainterCanvas.h"
+#include "model/BmpCodec.h"
 #include "model/Settings.h"
 #include "model/Units.h"
 #include "views/IndicatorLayer.h"
-#include "canvas/PainterCanvas.h"
 #include "views/ViewGeometry.h"
 
 namespace kizamo {
@@ -21,7 +22,7 @@ constexpr CanvasColour FrontGhostBorder = CanvasRgb(0, 0, 128);  // navy
 constexpr CanvasColour TopGhostBorder = CanvasBlack;
 
 QImage readPicture(const QString& path) {
-    QImage picture(path);
+    const QImage picture = ToQImage(ReadBmpFile(path).image);
     return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -63,7 +64,8 @@ QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor) {
         case DragCursor::Move:
             return QCursor(Qt::SizeAllCursor);
     }
-    const QPixmap picture(AppFilePath(appFolder, QString::fromLatin1(file)));
+    const QPixmap picture = QPixmap::fromImage(
+        ToQImage(ReadBmpFile(AppFilePath(appFolder, QString::fromLatin1(file))).image));
     if (picture.isNull()) return QCursor(fallback);
     return QCursor(picture, picture.width() / 2, picture.height() / 2);
 }

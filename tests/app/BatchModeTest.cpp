@@ -11,10 +11,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/stat.h>
 
 #include "model/BmpCodec.h"
 #include "model/DrawingFile.h"
 #include "model/TextFile.h"
+#include "model/WholeMillimetres.h"
 #include "output/PlanDrawing.h"
 #include "output/plan/CuttingPlanText.h"
 #include "support/PdfTools.h"
@@ -26,9 +30,11 @@ using namespace kizamo;
 namespace {
 
 using test::ProgramRun;
+using test::ShellEnvironment;
 
-ProgramRun Kizamo(const QStringList& arguments) {
-    return test::RunKizamo(arguments);
+ProgramRun Kizamo(const QStringList& arguments,
+                  const QProcessEnvironment& environment = ShellEnvironment()) {
+    return test::RunKizamo(arguments, environment);
 }
 
 struct BatchMode : ::testing::Test {
@@ -53,10 +59,11 @@ struct BatchMode : ::testing::Test {
         wasteful = folder.filePath("棚.dtf");
         ASSERT_TRUE(WriteWholeFile(wasteful, WriteDrawingBody(*d.doc)).ok());
     }
-    // The plan of a drawing as this process computes it.
+    // The plan of a drawing as this process computes it, of the pieces as the window shows them.
     CuttingPlan plan(const QString& path = {}, const PlanOptions& options = {}) {
         Document doc;
         EXPECT_TRUE(ReadDrawingFile(path.isEmpty() ? drawing : path, doc).ok);
+        RoundPiecesToWholeMillimetres(doc);
         SortAndNumberParts(doc);
         return BuildCuttingPlan(doc, options);
     }
@@ -85,6 +92,36 @@ TEST_F(BatchMode, PrintsTheCuttingPlanAsJson) {
     EXPECT_EQ(root["total"].toDouble(), 2 * 398 + 250);
 }
 
+// The window rounds the pieces down to whole millimetres when it first draws them; the command
+// line shows what the window shows: four pieces of 455.5 mm are four of 455, which fill one bar of
+// 1820 where the fractions would need two.
+TEST_F(BatchMode, ShowsThePiecesInTheWholeMillimetresOfTheWindow) {
+    test::PlanDrawing d;
+    d.material(0, "A", 1820, 100);
+    d.pieces(0, 455.5, 4);
+    const QString fractions = folder.filePath("半端.dtf");
+    ASSERT_TRUE(WriteWholeFile(fractions, WriteDrawingBody(*d.doc)).ok());
+
+    const ProgramRun json = Kizamo({"--cutting-plan", fractions, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_EQ(root["total"].toDouble(), 100);
+    const QJsonArray bars = root["bars"].toArray();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0].toObject()["cuts"].toArray()[3].toObject()["offset"].toDouble(), 3 * 455);
+
+    const ProgramRun list = Kizamo({"--list", fractions});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    EXPECT_TRUE(list.out.contains("4{ A } L= 455\n")) << list.out.toStdString();
+
+    const QString pdf = folder.filePath("半端.pdf");
+    const ProgramRun exported = Kizamo({"--export-pdf", pdf, "--sheet", "cutting-plan", fractions});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    const QString printed = test::PdfText(pdf);
+    EXPECT_TRUE(printed.contains(QRegularExpression("材料代合計\\s+[￥¥]１００")))
+        << printed.toStdString();
+}
+
 TEST_F(BatchMode, ExportsThePrintedSheetAsPdf) {
     const struct {
         QStringList extra;
@@ -105,7 +142,8 @@ TEST_F(BatchMode, ExportsThePrintedSheetAsPdf) {
         const QString text = test::PdfText(pdf);
         EXPECT_TRUE(text.contains("材料取り")) << text.toStdString();
         EXPECT_TRUE(text.contains("作品名 本棚"));
-        EXPECT_TRUE(text.contains("(2) 600.5"));
+        // 600.5 in the file, as the window shows it.
+        EXPECT_TRUE(text.contains(QRegularExpression("\\(2\\) 600(?![.0-9])")));
         EXPECT_TRUE(text.contains(QRegularExpression("材料代合計\\s+[￥¥]１，０４６")));
     }
 }
@@ -139,7 +177,8 @@ TEST_F(BatchMode, PrintsEverySheetLegiblyOnAnyPaperEitherWayRound) {
                 }
                 const QString text = test::PdfText(pdf);
                 if (QString::fromLatin1(sheet) == "cutting-plan") {
-                    for (const char* offcut : {"端材\\s+20\\b", "端材\\s+1219\\.5", "端材\\s+820"})
+                    // The 600.5 piece is cut at 600, as the window rounds it.
+                    for (const char* offcut : {"端材\\s+20\\b", "端材\\s+1220\\b", "端材\\s+820"})
                         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(offcut))))
                             << offcut << "\n"
                             << text.toStdString();
@@ -192,10 +231,11 @@ TEST_F(BatchMode, ExportsTheAssemblySheetWithThePhotoFilesOrARenderedFirstPhoto)
         const QString text = test::PdfText(pdf);
         EXPECT_TRUE(text.contains("組み図")) << text.toStdString();
         EXPECT_TRUE(text.contains("作品名 本棚"));
-        // The parts table in full-width characters: 2×4 at 900 (two) and 600.5, 1×4 at 1000.
+        // The parts table in full-width characters: 2×4 at 900 (two) and 600 (600.5 in the file),
+        // 1×4 at 1000.
         const QRegularExpression rows[] = {
             QRegularExpression("１\\s+２×４\\s+９００ｍｍ\\s+２本"),
-            QRegularExpression("２\\s+２×４\\s+６００．５ｍｍ\\s+１本"),
+            QRegularExpression("２\\s+２×４\\s+６００ｍｍ\\s+１本"),
             QRegularExpression("３\\s+１×４\\s+１０００ｍｍ\\s+１本"),
         };
         for (const QRegularExpression& row : rows)
@@ -258,7 +298,7 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
     const QString pdf = folder.filePath("old.pdf");
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
+    old.write("%PDF-1.4 old");
     old.close();
     const struct {
         QStringList arguments;
@@ -283,6 +323,11 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
         {{"--cutting-plan", drawing, "--kerf", "3mm"}, 2, "--kerf には 0～20 の数"},
         {{"--cutting-plan", drawing, "--trim", "501"}, 2, "--trim には 0～500 の数"},
         {{"--cutting-plan", drawing, "--kerf"}, 2, "--kerf には MM を続けて"},
+        {{"--cutting-plan", drawing, "--kerf="}, 2, "--kerf には 0～20 の数"},
+        {{"--cutting-plan", drawing, "--trim", " "}, 2, "--trim には 0～500 の数"},
+        {{"--export-pdf", pdf, "--sheet", "cutting-plan", "--trim=", drawing},
+         2,
+         "--trim には 0～500 の数"},
         {{"--list", drawing, "--optimal"}, 2, "--optimal, --kerf, --trim は"},
         // Without a mode the windows would start; without a display they cannot say what is
         // wrong, so a stray or unknown option is answered like the others.
@@ -309,10 +354,147 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
     }
     // No failure touched the file that was there, nor the drawings.
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(old.readAll(), "%PDF-1.4 old");
     for (const QString& path : {drawing, empty}) {
         Document doc;
         EXPECT_TRUE(ReadDrawingFile(path, doc).ok) << path.toStdString();
+    }
+}
+
+// The PDF only takes the place of nothing, of an empty file or of an earlier PDF. A photo, a
+// settings file, a folder or a pipe named by a slip of the arguments is refused before anything
+// is drawn, and stays as it was; the process's own output is written with "-".
+TEST_F(BatchMode, WritesThePdfOnlyWhereNothingOfValueIs) {
+    QTemporaryDir programFolder;
+    const QString photo = folder.filePath("本棚Img0.BMP");
+    const QByteArray photoBytes = EncodeBmp24(RgbaImage(4, 3, MakeRgb(9, 99, 199)));
+    ASSERT_TRUE(WriteWholeFile(photo, photoBytes).ok());
+    const QString colours = programFolder.filePath("color.tbl");
+    ASSERT_TRUE(WriteWholeFile(colours, "239,16777215\r\n").ok());
+    const QString pipe = folder.filePath("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, folder.filePath("to-pipe.pdf")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.pdf"));
+    ASSERT_TRUE(QFile::link("/dev/stdout", folder.filePath("to-stdout.pdf")));
+    const struct {
+        QString output;
+        const char* sheet;
+        const char* message;
+    } refused[] = {
+        {photo, "assembly", "PDF ではないもの"},
+        {colours, "cutting-plan", "PDF ではないもの"},
+        {pipe, "cutting-plan", "PDF ではないもの"},
+        {folder.filePath("to-pipe.pdf"), "cutting-plan", "PDF ではないもの"},
+        {folder.filePath("folder.pdf"), "dimensions", "PDF ではないもの"},
+        {"/dev/stdout", "cutting-plan", "--export-pdf -"},
+        {"/proc/self/fd/1", "cutting-plan", "--export-pdf -"},
+        {folder.filePath("to-stdout.pdf"), "cutting-plan", "--export-pdf -"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.output.toStdString());
+        const ProgramRun run = Kizamo({"--export-pdf", r.output, "--sheet", r.sheet, "--app-folder",
+                                       programFolder.path(), drawing});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(r.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.bytes.isEmpty());
+    }
+    QFile photoFile(photo);
+    ASSERT_TRUE(photoFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(photoFile.readAll(), photoBytes);
+    QFile colourFile(colours);
+    ASSERT_TRUE(colourFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(colourFile.readAll(), "239,16777215\r\n");
+    EXPECT_TRUE(QFileInfo(folder.filePath("folder.pdf")).isDir());
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+
+    // Standard output takes the PDF as it is.
+    const ProgramRun piped = Kizamo({"--export-pdf", "-", "--sheet", "cutting-plan", drawing});
+    ASSERT_EQ(piped.status, 0) << piped.err.toStdString();
+    EXPECT_TRUE(piped.bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(piped.bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_FALSE(QFile::exists("-"));
+
+    // Nothing, an empty file and an earlier PDF are replaced.
+    const QString empty = folder.filePath("empty.pdf");
+    ASSERT_TRUE(WriteWholeFile(empty, QByteArray()).ok());
+    for (const QString& output : {folder.filePath("new.pdf"), empty, empty}) {
+        const ProgramRun run = Kizamo({"--export-pdf", output, "--sheet", "cutting-plan", drawing});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(test::PdfInfo(output, "Pages"), "1");
+    }
+}
+
+// What a killed export leaves beside its PDF is cleared by the next export to it, and the runs
+// share one scratch folder instead of leaving one each behind.
+TEST_F(BatchMode, KilledExportsLeaveNothingTheNextRunKeeps) {
+    QTemporaryDir temporaries;
+    QProcessEnvironment environment = ShellEnvironment();
+    environment.insert("TMPDIR", temporaries.path());
+    const QStringList exportArguments{"--export-pdf", folder.filePath("組み図.pdf"), "--sheet",
+                                      "assembly", drawing};
+    const auto scratchFolders = [&] {
+        return QDir(temporaries.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        const qsizetype before = scratchFolders().size();
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(KIZAMO_PROGRAM, exportArguments);
+        ASSERT_TRUE(process.waitForStarted());
+        // Killed as soon as it has made a folder of its own, or after a while at the latest.
+        for (int wait = 0; wait < 300 && scratchFolders().size() == before &&
+                           process.state() == QProcess::Running;
+             ++wait)
+            QThread::msleep(10);
+        process.kill();
+        process.waitForFinished();
+        EXPECT_LE(scratchFolders().size(), 1) << scratchFolders().join(' ').toStdString();
+    }
+
+    // A temporary a killed write left beside the PDF goes with the next export.
+    const QString leftOver = folder.filePath(".組み図.pdf~kzAb12");
+    ASSERT_TRUE(WriteWholeFile(leftOver, "half a PDF").ok());
+    const ProgramRun finished = Kizamo(exportArguments, environment);
+    ASSERT_EQ(finished.status, 0) << finished.err.toStdString();
+    EXPECT_FALSE(QFile::exists(leftOver));
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(IsStrayTemporary(name)) << name.toStdString();
+    EXPECT_LE(scratchFolders().size(), 1);
+}
+
+// Files the batch modes read besides the drawing are never skipped without a word.
+TEST_F(BatchMode, TellsOfProgramFilesAndPhotosItCannotRead) {
+    QTemporaryDir programFolder;
+    ASSERT_TRUE(QDir(programFolder.path()).mkdir("color.tbl"));
+    ASSERT_TRUE(WriteWholeFile(programFolder.filePath("Zairyo.dat"), "\"broken").ok());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("本棚Img0.BMP"));
+    ASSERT_TRUE(WriteWholeFile(folder.filePath("本棚img1.bmp"), "BM broken").ok());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("本棚Img2.BMP")).constData(), 0600), 0);
+
+    const ProgramRun assembly = Kizamo({"--export-pdf", folder.filePath("組み図.pdf"), "--sheet",
+                                        "assembly", "--app-folder", programFolder.path(), drawing});
+    ASSERT_EQ(assembly.status, 0) << assembly.err.toStdString();
+    for (const char* told : {"color.tbl", "本棚Img0.BMP を読めないため、立体図から描き直します",
+                             "本棚img1.bmp を読めない", "本棚Img2.BMP を読めない"})
+        EXPECT_TRUE(assembly.err.contains(QString::fromUtf8(told))) << told << "\n"
+                                                                    << assembly.err.toStdString();
+    EXPECT_FALSE(assembly.err.contains("Zairyo.dat"));  // the drawing has its own materials
+
+    // A drawing without materials takes the default ones, or, when they cannot be read, the
+    // built-in ones, which is said.
+    const QString noMaterials = folder.filePath("古い.dtf");
+    QFile fixture(QStringLiteral(KIZAMO_TEST_DATA) + "/model/fixtures/unversioned.dtf");
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(WriteWholeFile(noMaterials, fixture.readAll()).ok());
+    for (const QString& mode : {"--cutting-plan", "--list"}) {
+        const ProgramRun run = Kizamo({mode, noMaterials, "--app-folder", programFolder.path()});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Zairyo.dat")) << mode.toStdString() << "\n"
+                                                    << run.err.toStdString();
+        EXPECT_FALSE(run.out.isEmpty());
     }
 }
 

@@ -84,8 +84,9 @@ TEST_F(FileWidgetTest, WriteErrorsAreToldAndTheDialogComesBack) {
     prompter.answers = {Answer::Yes, Answer::Ok};
     prompter.saveNames = {tooLong, inFolder("無事")};
     click("save_btn");
+    // Told that the name is too long, not that it holds a forbidden character.
     EXPECT_EQ(prompter.messages,
-              (QStringList{SaveQuestion, SaveErrorMessage(SaveError::BadFileName)}));
+              (QStringList{SaveQuestion, SaveErrorMessage(SaveError::NameTooLong)}));
     EXPECT_TRUE(QFile::exists(inFolder("無事.dtf")));
 }
 

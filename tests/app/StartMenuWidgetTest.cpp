@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -126,11 +127,21 @@ TEST_F(StartMenuWidgetTest, TitleTooLongForAFileNameIsRefusedAndAskedAgain) {
     prompter.inputs = {longTitle, std::nullopt};
     prompter.answers = {Prompter::Answer::Ok};
     click(*menu, "Command1");
-    EXPECT_EQ(prompter.messages,
-              QStringList{
-                  "ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。"});
+    // Told what is wrong: the length, not a forbidden character.
+    EXPECT_EQ(prompter.messages, QStringList{TitleTooLongMessage(LongestTitleBytes({}))});
+    EXPECT_TRUE(prompter.messages[0].startsWith("名前が長すぎます。"));
     EXPECT_EQ(prompter.inputDefaults.last(), longTitle);
     EXPECT_TRUE(opened.empty());
+}
+
+// A color.tbl that is there but cannot be read is told once, when the program starts.
+TEST_F(StartMenuWidgetTest, AnUnreadableColourTableIsToldOnce) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("color.tbl"));
+    prompter.answers = {Prompter::Answer::Ok};
+    auto menu = makeMenu();
+    menu->load();
+    EXPECT_EQ(prompter.messages, QStringList{UnreadableColorTableMessage()});
+    EXPECT_TRUE(prompter.messages[0].contains("color.tbl"));
 }
 
 TEST_F(StartMenuWidgetTest, BackupRestoredOnYes) {

@@ -141,10 +141,23 @@ TEST(StartMenuSettings, StoredFolderAndColoursAreUsed) {
     ASSERT_TRUE(writeFile(app.filePath("color.tbl"), "1,2\r\n"));
     Session session;
     session.AppFolder = app.path();
-    LoadStartMenuSettings(session);
+    // One row of twenty: taken, and the rest told to keep their built-in colours.
+    EXPECT_EQ(LoadStartMenuSettings(session), UnreadableColorTableMessage());
     EXPECT_EQ(session.DrawingFolder, folder);
     EXPECT_EQ(session.Colors[1], (ColorRow{1, 2}));
     EXPECT_EQ(session.Colors[2].ColorBack, 33023u);
+}
+
+TEST(StartMenuSettings, OnlyAColourTableThatIsThereButUnreadableIsToldOf) {
+    QTemporaryDir app;
+    Session session;
+    session.AppFolder = app.path();
+    EXPECT_EQ(LoadStartMenuSettings(session), QString());  // missing: written afresh
+    EXPECT_EQ(LoadStartMenuSettings(session), QString());  // as written
+    ASSERT_TRUE(QFile::remove(app.filePath("color.tbl")));
+    ASSERT_TRUE(QDir(app.path()).mkdir("color.tbl"));
+    EXPECT_EQ(LoadStartMenuSettings(session), UnreadableColorTableMessage());
+    EXPECT_EQ(session.Colors[1].ColorBack, 239u);
 }
 
 TEST(StartMenuSettings, TemporariesOfAKilledRunAreRemovedAtStart) {

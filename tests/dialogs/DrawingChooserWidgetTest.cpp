@@ -23,6 +23,7 @@
 #include "app/StartMenu.h"
 #include "dialogs/DrawingChooser.h"
 #include "dialogs/ThumbnailButton.h"
+#include "output/sheets/SheetPhotos.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace kizamo;
@@ -324,6 +325,52 @@ TEST_F(DrawingChooserWidgetTest, ThumbnailPaneLaysOutSevenDrawingsInColumnsOfThr
 
     click(*dialog, "Check2");
     EXPECT_FALSE(pane->isVisible());
+}
+
+// A 4 × 2 photo of one colour stored as runs (RLE8), as some paint programs save them.
+QByteArray RunLengthPhoto(QRgb colour) {
+    QByteArray b(14 + 40, '\0');
+    const auto put32 = [&b](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(10, 14 + 40 + 4);
+    put32(14, 40);
+    put32(18, 4);
+    put32(22, 2);
+    b[26] = 1;     // planes
+    b[28] = 8;     // bits a pixel
+    put32(30, 1);  // RLE8
+    put32(46, 1);  // one palette entry
+    b.append(char(qBlue(colour)))
+        .append(char(qGreen(colour)))
+        .append(char(qRed(colour)))
+        .append('\0');
+    for (int v : {4, 0, 0, 0, 4, 0, 0, 1}) b.append(char(v));
+    return b;
+}
+
+// The thumbnails are read by the reader the sheets use: a photo stored as runs shows on both,
+// and a picture only another reader would take (PNG bytes under a photo's name) shows on neither.
+TEST_F(DrawingChooserWidgetTest, ThumbnailsShowWhatTheSheetsRead) {
+    addDrawings({"a.dtf", "b.dtf"});
+    touch(folder + "/aImg0.BMP", RunLengthPhoto(qRgb(200, 40, 10)));
+    QImage png(32, 24, QImage::Format_RGB32);
+    png.fill(Qt::blue);
+    ASSERT_TRUE(png.save(folder + "/bImg0.BMP", "PNG"));
+    auto dialog = open();
+    click(*dialog, "Check2");
+    ASSERT_EQ(dialog->thumbCount(), 2);
+
+    const QString nopic = app.path() + "/nopic.ico";
+    EXPECT_EQ(thumb(*dialog, 0)->shownPicturePath(), folder + "/aImg0.BMP");
+    EXPECT_EQ(thumb(*dialog, 0)->picture().pixel(1, 1), qRgb(200, 40, 10));
+    EXPECT_EQ(thumb(*dialog, 1)->shownPicturePath(), nopic);
+    for (int k = 0; k < 2; ++k) {
+        const bool shown = thumb(*dialog, k)->shownPicturePath() != nopic;
+        EXPECT_EQ(ReadSheetPhotos(folder, QString(QChar('a' + k))).images[0].isNull(), !shown) << k;
+    }
 }
 
 TEST_F(DrawingChooserWidgetTest, ManyDrawingsScrollByWholeColumns) {

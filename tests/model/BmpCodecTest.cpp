@@ -1,5 +1,5 @@
-// The texture reader: the BMP kinds it reads with their pixels, and damaged, hostile or foreign
-// data refused without reading past the bytes that are there.
+// The bitmap reader: the BMP and icon kinds it reads with their pixels, and damaged, hostile or
+// foreign data refused without reading or writing past the bytes that are there.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -111,6 +111,21 @@ std::vector<ReadCase> ReadCases() {
     BmpSpec core{12, 1, 1, 24};
     core.pixels = Bytes({30, 20, 10, 0});
 
+    // Bottom row first: four of green; blue, red, blue as they are, then one green; a jump of two
+    // (left in palette entry 0, red) and two of blue.
+    BmpSpec runs8{40, 4, 3, 8, 1, 3};
+    runs8.afterHeader = Bytes({0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0});  // red, green, blue
+    runs8.pixels = Bytes({4, 1, 0, 0,                                       // row 1
+                          0, 3, 2, 0, 2, 0, 1, 1, 0, 0,  // row 2: three as they are, padded
+                          0, 2, 2, 0, 2, 2, 0, 1});      // row 3, then the end
+    // Two pixels a byte: a run of five alternates its two indices; three as they are.
+    BmpSpec runs4{40, 5, 2, 4, 2, 2};
+    runs4.afterHeader = Bytes({0, 0, 0, 0, 255, 255, 255, 0});  // black, white
+    runs4.pixels = Bytes({5, 0x10, 0, 0, 0, 3, 0x01, 0x10, 0, 1});
+
+    RgbaImage cursor(2, 2, MakeRgb(1, 2, 3));
+    cursor.setPixel(1, 0, MakeArgb(0, 0, 0, 0));
+
     return {
         {"Written24BitRoundTrips",
          EncodeBmp24(small),
@@ -153,12 +168,41 @@ std::vector<ReadCase> ReadCases() {
          {{0, 0, MakeRgb(255, 0, 0)}, {1, 0, MakeRgb(0, 0, 255)}}},
         {"BitFieldsInAV4Header", v4, 1, 1, {{0, 0, MakeArgb(0x44, 0x11, 0x22, 0x33)}}},
         {"CoreHeader", MakeBmp(core), 1, 1, {{0, 0, MakeRgb(10, 20, 30)}}},
+        {"RunLength8",
+         MakeBmp(runs8),
+         4,
+         3,
+         {{0, 2, MakeRgb(0, 255, 0)},
+          {3, 2, MakeRgb(0, 255, 0)},
+          {0, 1, MakeRgb(0, 0, 255)},
+          {1, 1, MakeRgb(255, 0, 0)},
+          {2, 1, MakeRgb(0, 0, 255)},
+          {3, 1, MakeRgb(0, 255, 0)},
+          {1, 0, MakeRgb(255, 0, 0)},
+          {2, 0, MakeRgb(0, 0, 255)},
+          {3, 0, MakeRgb(0, 0, 255)}}},
+        {"RunLength4",
+         MakeBmp(runs4),
+         5,
+         2,
+         {{0, 1, MakeRgb(255, 255, 255)},
+          {1, 1, MakeRgb(0, 0, 0)},
+          {4, 1, MakeRgb(255, 255, 255)},
+          {0, 0, MakeRgb(0, 0, 0)},
+          {1, 0, MakeRgb(255, 255, 255)},
+          {2, 0, MakeRgb(255, 255, 255)},
+          {3, 0, MakeRgb(0, 0, 0)}}},
+        {"WrittenIconKeepsItsAlpha",
+         EncodeIco32(cursor),
+         2,
+         2,
+         {{0, 0, MakeRgb(1, 2, 3)}, {1, 0, MakeArgb(0, 0, 0, 0)}, {1, 1, MakeRgb(1, 2, 3)}}},
     };
 }
 
 TEST(BmpDecode, ReadsEveryKindItKnows) {
     for (const ReadCase& c : ReadCases()) {
-        const BmpResult r = DecodeBmp(c.file);
+        const BmpResult r = DecodePicture(c.file);
         ASSERT_TRUE(r.ok()) << c.name << ": " << r.error.toStdString();
         EXPECT_EQ(r.image.width, c.width) << c.name;
         EXPECT_EQ(r.image.height, c.height) << c.name;
@@ -195,12 +239,41 @@ TEST(BmpDecode, RefusesDamagedAndForeignData) {
         {"pixels cut short", good.left(good.size() - 14)},
         {"pixels start past the end", changed(10, good.size() + 100)},
         {"pixels start inside the header", changed(10, 20)},
+        {"runs cut in the middle of a pair",
+         MakeBmp({40, 4, 1, 8, 1, 1, Bytes({0, 0, 0, 0}), Bytes({4})})},
+        {"fewer indices than the escape names",
+         MakeBmp({40, 4, 1, 8, 1, 1, Bytes({0, 0, 0, 0}), Bytes({0, 9, 0, 0})})},
+        {"a jump cut short", MakeBmp({40, 4, 1, 8, 1, 1, Bytes({0, 0, 0, 0}), Bytes({0, 2, 1})})},
+        {"runs top-down", MakeBmp({40, 4, -1, 8, 1, 1, Bytes({0, 0, 0, 0}), Bytes({4, 0, 0, 1})})},
+        {"RLE4 at eight bits",
+         MakeBmp({40, 4, 1, 8, 2, 1, Bytes({0, 0, 0, 0}), Bytes({4, 0, 0, 1})})},
+        {"an icon of no pictures", Bytes({0, 0, 1, 0, 0, 0})},
+        {"an icon whose picture lies past the end",
+         Bytes({0, 0, 1, 0, 1, 0, 2, 2, 0, 0, 1, 0, 32, 0, 40, 0, 0, 0, 200, 0, 0, 0})},
     };
     for (const auto& [name, bytes] : cases) {
-        const BmpResult r = DecodeBmp(bytes);
+        const BmpResult r = DecodePicture(bytes);
         EXPECT_FALSE(r.ok()) << name;
         EXPECT_FALSE(r.error.isEmpty()) << name;
     }
+}
+
+// Runs longer than their row, jumps past the top and past the right edge, and more rows than the
+// picture has: all are cut off at the picture's edge (the sanitizer build catches any write past
+// it), and what lies inside is drawn.
+TEST(BmpDecode, RunsThatOverreachThePictureStopAtItsEdge) {
+    const QByteArray hostile =
+        MakeBmp({40, 3, 2, 8, 1, 2, Bytes({0, 0, 0, 0, 255, 255, 255, 0}),
+                 Bytes({255, 1, 0,   0,          // a run far past the row's end
+                        0,   2, 250, 0,   3, 1,  // a jump past the right edge, a run there
+                        0,   3, 1,   1,   1, 0,  // indices as they are, there too
+                        0,   2, 0,   250, 4, 1, 0, 1})});  // a jump past the top ends it
+    const BmpResult r = DecodeBmp(hostile);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.image.width, 3);
+    EXPECT_EQ(r.image.height, 2);
+    EXPECT_EQ(r.image.pixel(2, 1), MakeRgb(255, 255, 255));  // the first run, cut at the edge
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(r.image.pixel(x, 0), MakeRgb(0, 0, 0)) << x;
 }
 
 // Every cut of a real texture file is either refused or read within its bytes (the sanitizer
@@ -215,6 +288,13 @@ TEST(BmpDecode, EveryTruncationIsRefusedOrReadSafely) {
         if (r.ok()) EXPECT_GE(length, file.size() - 3) << length;
     }
     EXPECT_TRUE(DecodeBmp(file).ok());
+
+    for (const ReadCase& c : ReadCases())
+        for (int length = 0; length < c.file.size(); ++length) {
+            const BmpResult cut = DecodePicture(QByteArray(c.file.constData(), length));
+            EXPECT_TRUE(!cut.ok() || (cut.image.width == c.width && cut.image.height == c.height))
+                << c.name << " cut to " << length;
+        }
 }
 
 }  // namespace

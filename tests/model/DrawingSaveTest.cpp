@@ -80,7 +80,7 @@ TEST(SaveErrors, KindsFollowTheFailureAndGiveTheirMessages) {
         {EACCES, inDir, SaveError::NoAccess},
         {EPERM, inDir, SaveError::NoAccess},
         {EROFS, inDir, SaveError::NoAccess},
-        {ENAMETOOLONG, inDir, SaveError::BadFileName},
+        {ENAMETOOLONG, inDir, SaveError::NameTooLong},
         {EINVAL, inDir, SaveError::BadFileName},
         {EILSEQ, inDir, SaveError::BadFileName},
         {ENOENT, inDir, SaveError::PathNotFound},
@@ -88,6 +88,7 @@ TEST(SaveErrors, KindsFollowTheFailureAndGiveTheirMessages) {
         // errno unknown: the path decides.
         {0, dir.filePath(QStringLiteral("a") + QChar(u'\0') + "b.dtf"), SaveError::BadFileName},
         {0, dir.filePath("無い/x.dtf"), SaveError::PathNotFound},
+        {0, dir.filePath(QString(256, u'a')), SaveError::NameTooLong},
         {0, inDir, SaveError::NoAccess},
     };
     for (const auto& c : cases)
@@ -100,6 +101,9 @@ TEST(SaveErrors, KindsFollowTheFailureAndGiveTheirMessages) {
         SaveErrorMessage(SaveError::DiskFull),
         "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください。");
     EXPECT_EQ(SaveErrorMessage(SaveError::NoAccess), "ディスクに書き込めませんでした。");
+    // A name too long is no forbidden character.
+    EXPECT_EQ(SaveErrorMessage(SaveError::NameTooLong),
+              "ファイル名が長すぎます。もっと短い名前にしてください。");
     // A missing folder is no silent end of the save: it is told like a folder without access.
     EXPECT_EQ(SaveErrorMessage(SaveError::PathNotFound), "ディスクに書き込めませんでした。");
     EXPECT_EQ(SaveErrorMessage(SaveError::None), QString());
@@ -119,14 +123,33 @@ TEST(SaveErrors, RealFailuresAreToldApart) {
         {"missing folder", dir.filePath("無い/a.dtf"), SaveError::PathNotFound},
         {"a folder of that name", dir.filePath("folder.dtf"), SaveError::NoAccess},
         {"a name too long", dir.filePath(QString(300, QChar(u'長')) + ".dtf"),
-         SaveError::BadFileName},
+         SaveError::NameTooLong},
+        {"a name the folder takes", dir.filePath(QString(247, u'a') + ".dtf"), SaveError::None},
         {"a NUL in the name", dir.filePath(QStringLiteral("a") + QChar(u'\0') + ".dtf"),
          SaveError::BadFileName},
         {"inside /proc", "/proc/kizamo-test.dtf", SaveError::PathNotFound},
     };
     for (const auto& c : cases) EXPECT_EQ(WriteDrawing(c.path, *doc), c.kind) << c.name;
     EXPECT_TRUE(QFileInfo(dir.filePath("folder.dtf")).isDir());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain.txt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QString(247, u'a') + ".dtf", "plain.txt"}));
+}
+
+// A title is refused where it is typed when its longest file, the photo title + "Img0.BMP",
+// would not fit the folder's name limit of 255 bytes.
+TEST(DrawingNames, TitlesLongerThanTheirPhotosNamesAllowAreRefused) {
+    QTemporaryDir dir;
+    EXPECT_EQ(LongestTitleBytes(dir.path()), 247);
+    const std::pair<QString, bool> cases[] = {
+        {QString(247, u'a'), false},
+        {QString(248, u'a'), true},
+        {QString(82, QChar(u'棚')) + "a", false},  // 246 + 1 bytes
+        {QString(83, QChar(u'棚')), true},         // 249 bytes
+    };
+    for (const auto& [title, tooLong] : cases)
+        EXPECT_EQ(TitleTooLong(title, dir.path()), tooLong) << title.toUtf8().size();
+    EXPECT_EQ(TitleTooLongMessage(247),
+              "名前が長すぎます。タイトルは半角で 247 文字、全角で 82 文字までにしてください。");
 }
 
 TEST(SaveErrors, AFileGrowingPastTheLimitIsDiskFullAndTheOldFileStays) {
@@ -196,9 +219,10 @@ TEST(SaveErrors, ATemporaryLeftByAKilledRunIsRecognisedAndOnlyItIsRemoved) {
     EXPECT_TRUE(IsStrayTemporary(temporary)) << qPrintable(temporary);
     EXPECT_EQ(contents(path), "old");
 
-    const QStringList usersOwn = {"本棚.dtf.Ab12Cd", ".本棚.dtf.kizamo-tmp-Ab12",
+    const QStringList usersOwn = {"本棚.dtf.Ab12Cd",        ".本棚.dtf.kizamo-tmp-Ab12",
                                   "メモ.kizamo-tmp-Ab12Cd", ".本棚.dtf.kizamo-tmp-Ab12Cd.txt",
-                                  ".kizamo-tmp-Ab12Cd"};
+                                  ".kizamo-tmp-Ab12Cd",     "本棚.dtf~kzAb12",
+                                  ".本棚.dtf~kzAb1",        ".~kzAb12"};
     for (const QString& name : usersOwn) put(dir.filePath(name), "mine");
     ASSERT_TRUE(QDir(dir.path()).mkdir(".棚.kizamo-tmp-Ab12Cd"));               // a folder
     ASSERT_TRUE(QFile::link(path, dir.filePath(".棚.dtf.kizamo-tmp-XyZ789")));  // a link

@@ -5,8 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "output/plan/CuttingPlan.h"
 #include "output/PlanDrawing.h"
+#include "output/plan/CuttingPlan.h"
+#include "output/plan/CuttingPlanText.h"
 #include "output/plan/SheetText.h"
 
 using namespace kizamo;
@@ -231,6 +232,78 @@ TEST(BuildCuttingPlan, AllowsForTheSawKerfAndTheEndTrim) {
         const CuttingPlan plan = d.plan({.kerf = c.kerf, .trim = c.trim});
         EXPECT_EQ(DescribeOffsets(plan), c.bars);
         EXPECT_EQ(plan.TotalCost, 100.0 * double(plan.Bars.size()));
+    }
+}
+
+// Each cut's offset and length, then the bar's offcut, every number in its shortest decimal form:
+// a sum a hair off shows as 909.5999999999999.
+QString DescribeExactly(const StockBar& bar) {
+    const auto shortest = [](double mm) {
+        return QString::number(mm, 'g', QLocale::FloatingPointShortest);
+    };
+    QStringList cuts;
+    for (const PlacedCut& cut : bar.Cuts)
+        cuts << shortest(cut.Offset) + u'+' + shortest(cut.Length);
+    return cuts.join(u',') + u'/' + shortest(bar.Offcut);
+}
+
+// Bars filled to the last tenth of a millimetre: added up in binary fractions each comes out a
+// hair over, and the last piece would go to a bar of its own.
+TEST(BuildCuttingPlan, FitsOffsetsAndOffcutsAreExactInDecimalMillimetres) {
+    struct Case {
+        const char* what;
+        double stock, kerf, trim;
+        std::vector<std::pair<double, int>> pieces;  // length, count
+        int bars;
+        const char* firstBar;
+    };
+    const Case cases[] = {
+        {"6 × 302 and 5 kerfs of 1.2 make 1818",
+         1818,
+         1.2,
+         0,
+         {{302, 60}},
+         10,
+         "0+302,303.2+302,606.4+302,909.6+302,1212.8+302,1516+302/0"},
+        {"995.6 + 700.2 + 124.2 make 1820",
+         1820,
+         0,
+         0,
+         {{995.6, 1}, {700.2, 1}, {124.2, 1}},
+         1,
+         "0+995.6,995.6+700.2,1695.8+124.2/0"},
+        {"the offcut of two 606.7 on 1820",
+         1820,
+         0,
+         0,
+         {{606.7, 2}},
+         1,
+         "0+606.7,606.7+606.7/606.6"},
+        {"trim and kerf in tenths",
+         1000,
+         0.1,
+         0.3,
+         {{333.2, 2}, {332.9, 1}},
+         1,
+         "0.3+333.2,333.6+333.2,666.9+332.9/0.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanDrawing d;
+        d.material(0, "A", c.stock, 100);
+        for (auto [length, count] : c.pieces) d.pieces(0, length, count);
+        for (const bool fewestBars : {false, true}) {
+            SCOPED_TRACE(fewestBars ? "fewest bars" : "first fit");
+            const CuttingPlan plan =
+                d.plan({.fewestBars = fewestBars, .kerf = c.kerf, .trim = c.trim});
+            ASSERT_EQ(int(plan.Bars.size()), c.bars);
+            EXPECT_EQ(DescribeExactly(plan.Bars[0]), c.firstBar);
+            if (fewestBars) EXPECT_TRUE(plan.ProvenOptimal);
+            // The JSON prints the offcut as it is.
+            const QString offcut = QString::fromLatin1(c.firstBar).section(u'/', 1);
+            EXPECT_TRUE(QString::fromUtf8(CuttingPlanJson(plan, "t"))
+                            .contains(QStringLiteral("\"offcut\":") + offcut + u','));
+        }
     }
 }
 

@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "output/dimensions/DimensionPrint.h"
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ShelfDesign.h"
-#include "support/RecordingCanvas.h"
 
 using namespace kizamo;
 

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "output/packing/DecimalUnits.h"
 #include "output/packing/OptimalPacking.h"
 
 using namespace kizamo;
@@ -29,6 +31,35 @@ PackingRequest Request(std::vector<double> lengths, double stock, double kerf = 
     request.kerf = kerf;
     request.trim = trim;
     return request;
+}
+
+TEST(DecimalUnits, CountsEveryLengthInWholeUnitsOfTheFinestDecimal) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::vector<double> lengths;
+        int decimals;
+        double value;
+        std::optional<std::int64_t> units;
+    } cases[] = {
+        {"whole millimetres", {1820, 600, 0}, 0, 600, 600},
+        {"tenths", {1818, 302, 1.2}, 1, 1.2, 12},
+        {"thousandths win over tenths", {0.5, 6.125}, 3, 0.5, 500},
+        {"a third of 1820 as far as it is written", {1820.0 / 3}, 13, 1820.0 / 3, 6066666666666666},
+        {"negative lengths too", {-2.25}, 2, -2.25, -225},
+        {"what is no length is left out", {nan, 1e300, 3.5}, 1, 1e300, std::nullopt},
+        {"so many decimals that the unit is coarsened", {1e-30, 1000}, 13, 1e-30, 0},
+        {"a value finer than the unit is rounded", {2.5}, 1, 2.25, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DecimalUnits units = DecimalUnits::For(c.lengths, 300);
+        EXPECT_EQ(units.decimals(), c.decimals);
+        EXPECT_EQ(units.of(c.value), c.units);
+    }
+    // Sums come back as the double nearest their decimal.
+    const DecimalUnits tenths = DecimalUnits::For({0.1}, 2);
+    EXPECT_EQ(tenths.millimetres(*tenths.of(1820) - *tenths.of(606.7) - *tenths.of(606.7)), 606.6);
 }
 
 TEST(PackFirstFit, TakesTheFirstPieceThenEachLaterOneThatStillFits) {
@@ -97,25 +128,26 @@ TEST(Packing, KerfAndTrimTakeTheirShare) {
 }
 
 TEST(PackFewestBars, FillsABarToTheLastTenthWhateverTheOrderOfTheSums) {
-    // Each adds up to exactly the stock, but added in millimetres longest first it comes out a
-    // hair over: the bar must still be used, its pieces placed in an order that fits.
+    // Each adds up to exactly the stock, but added in binary fractions longest first it comes out
+    // a hair over: first fit and the fewest-bars plan must still use the one bar.
     const struct {
         std::vector<double> lengths;
         double stock, kerf;
     } cases[] = {
         {{694.7, 202.1}, 900, 3.2},         // 694.7 + 3.2 + 202.1
-        {{1212.4, 613.9, 613.7}, 2440, 0},  // fits only as 613.7, 613.9, 1212.4
+        {{1212.4, 613.9, 613.7}, 2440, 0},  // in doubles only as 613.7, 613.9, 1212.4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lengths.front());
         const PackingRequest request = Request(c.lengths, c.stock, c.kerf);
-        ASSERT_EQ(PackFirstFit(request).bars.size(), 2u);
+        ASSERT_EQ(PackFirstFit(request).bars.size(), 1u);
         const PackingResult plan = PackFewestBars(request);
         ASSERT_EQ(plan.bars.size(), 1u);
         EXPECT_TRUE(plan.provenOptimal);
-        double free = request.stock + request.kerf;
+        // Counted in tenths, as the lengths are written.
+        long free = std::lround((request.stock + request.kerf) * 10);
         for (int piece : plan.bars[0].pieces) {
-            const double room = request.lengths[piece] + request.kerf;
+            const long room = std::lround((request.lengths[piece] + request.kerf) * 10);
             ASSERT_LE(room, free);
             free -= room;
         }

@@ -84,11 +84,14 @@ Problem RandomProblem(std::uint64_t seed) {
 
 // Does the bar hold these pieces, placed in this order? Each piece takes its length and a kerf;
 // the bar gives stock - trim and the kerf that the last piece needs no cut for.
+// Counted in tenths of a millimetre, the finest the problems are written in, so a bar filled to
+// the last tenth holds its pieces.
 bool BarHolds(const PackingRequest& request, const std::vector<int>& pieces) {
-    double free = (request.stock - request.trim) + request.kerf;
+    const auto tenths = [](double mm) { return std::llround(mm * 10); };
+    long long free = tenths(request.stock) - tenths(request.trim) + tenths(request.kerf);
     for (int piece : pieces) {
-        const double room = std::max(request.lengths[piece], 0.0) + request.kerf;
-        if (!(room <= free)) return false;
+        const long long room = tenths(std::max(request.lengths[piece], 0.0)) + tenths(request.kerf);
+        if (room > free) return false;
         free -= room;
     }
     return true;

@@ -18,11 +18,17 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun RunKizamo(const QStringList& arguments) {
-    QProcess process;
+// The environment of a user's shell on a machine without a window system.
+inline QProcessEnvironment ShellEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(name);
+    return environment;
+}
+
+inline ProgramRun RunKizamo(const QStringList& arguments,
+                            const QProcessEnvironment& environment = ShellEnvironment()) {
+    QProcess process;
     process.setProcessEnvironment(environment);
     process.start(KIZAMO_PROGRAM, arguments);
     if (!process.waitForFinished(60000)) {

@@ -1,4 +1,4 @@
-// The room a piece takes on a stock bar and the check that a bar holds its pieces.
+// The room a piece takes on a stock bar and the check that a bar holds its pieces, in exact units.
 #include "output/packing/BarMeasure.h"
 
 #include <algorithm>
@@ -11,29 +11,54 @@ namespace {
 
 // A kerf or trim that is not a usable number counts as none: a negative one would make room.
 double Allowance(double millimetres) {
-    return std::isfinite(millimetres) && millimetres > 0 ? millimetres : 0;
+    return std::isfinite(millimetres) && millimetres > 0
+               ? std::min(millimetres, DecimalUnits::LargestMillimetres)
+               : 0;
 }
 
 }  // namespace
 
 BarMeasure::BarMeasure(const PackingRequest& request)
     : kerf(Allowance(request.kerf)), trim(Allowance(request.trim)) {
-    emptyRoom = (request.stock - trim) + kerf;
+    std::vector<double> values = request.lengths;
+    values.insert(values.end(), {request.stock, kerf, trim});
+    // A bar's sum runs over its pieces and their kerfs, the trim and the stock.
+    units = DecimalUnits::For(values, 2 * request.lengths.size() + 4);
+    kerfUnits = units.of(kerf).value_or(0);
+    trimUnits = units.of(trim).value_or(0);
+    if (const std::optional<std::int64_t> stock = units.of(request.stock))
+        emptyRoom = *stock - trimUnits + kerfUnits;
+    else if (request.stock > 0)  // endless: any piece of a sane size fits
+        emptyRoom = std::numeric_limits<std::int64_t>::max() / 4;
+    else
+        emptyRoom = -1;
+    needs_.reserve(request.lengths.size());
+    for (double length : request.lengths) needs_.push_back(need(length));
 }
 
-double BarMeasure::need(double length) const {
-    if (!std::isfinite(length)) return std::numeric_limits<double>::quiet_NaN();
-    return std::max(length, 0.0) + kerf;
+std::optional<std::int64_t> BarMeasure::need(double length) const {
+    const std::optional<std::int64_t> inUnits = units.of(length);
+    if (!inUnits) return std::nullopt;
+    return std::max<std::int64_t>(*inUnits, 0) + kerfUnits;
 }
 
-bool BarMeasure::fits(const std::vector<double>& lengths, const std::vector<int>& order) const {
-    double free = emptyRoom;
-    for (int piece : order) {
-        const double room = need(lengths[piece]);
-        if (!(room <= free)) return false;
-        free -= room;
+bool BarMeasure::fitsEmptyBar(int piece) const {
+    const std::optional<std::int64_t>& room = needOf(piece);
+    return room && *room <= emptyRoom;
+}
+
+bool BarMeasure::fits(const std::vector<int>& pieces) const {
+    std::int64_t free = emptyRoom;
+    for (int piece : pieces) {
+        const std::optional<std::int64_t>& room = needOf(piece);
+        if (!room || *room > free) return false;
+        free -= *room;
     }
     return true;
+}
+
+std::int64_t BarMeasure::lengthUnits(double length) const {
+    return std::max<std::int64_t>(units.of(length).value_or(0), 0);
 }
 
 }  // namespace kizamo

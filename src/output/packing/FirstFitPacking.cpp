@@ -1,5 +1,7 @@
 // First fit over the plan's order, the plan every other plan is measured against.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "output/packing/BarMeasure.h"
 #include "output/packing/OptimalPacking.h"
@@ -20,19 +22,19 @@ PackingResult PackFirstFit(const PackingRequest& request) {
         placed[first] = true;
         bar.pieces.push_back(static_cast<int>(first));
         // A piece no stock piece can give is shown on a bar of its own rather than left out.
-        if (!measure.fitsEmptyBar(lengths[first])) {
+        if (!measure.fitsEmptyBar(static_cast<int>(first))) {
             bar.tooLong = true;
             result.bars.push_back(std::move(bar));
             continue;
         }
-        double free = measure.emptyRoom - measure.need(lengths[first]);
+        std::int64_t free = measure.emptyRoom - *measure.needOf(static_cast<int>(first));
         for (std::size_t k = first + 1; k < count; ++k) {
             if (placed[k]) continue;
-            const double room = measure.need(lengths[k]);
-            if (!(room <= free)) continue;
+            const std::optional<std::int64_t>& room = measure.needOf(static_cast<int>(k));
+            if (!room || *room > free) continue;
             placed[k] = true;
             bar.pieces.push_back(static_cast<int>(k));
-            free -= room;
+            free -= *room;
         }
         result.bars.push_back(std::move(bar));
     }

@@ -14,8 +14,8 @@
 #include "output/packing/PatternDiving.h"
 #include "output/packing/PoolSwapSearch.h"
 #include "output/packing/SizeClasses.h"
-#include "output/packing/WorkBudget.h"
 #include "output/packing/WideInt.h"
+#include "output/packing/WorkBudget.h"
 
 namespace kizamo {
 
@@ -31,8 +31,6 @@ constexpr std::size_t MaxSwapStarts = 4;
 constexpr std::int64_t SwapTurns = 4;
 constexpr std::int64_t FirstSwapShare = 4;
 constexpr double NoClockCap = 3600;
-constexpr std::size_t MaxPlacingOrders = 16;
-constexpr std::size_t MaxPiecesInEveryOrder = 5;
 
 // The pieces of a request by how they are planned.
 struct PieceKinds {
@@ -45,10 +43,9 @@ struct PieceKinds {
 PieceKinds SortPieces(const PackingRequest& request, const BarMeasure& measure) {
     PieceKinds kinds;
     for (int piece = 0; piece < static_cast<int>(request.lengths.size()); ++piece) {
-        const double length = request.lengths[piece];
-        if (!measure.fitsEmptyBar(length))
+        if (!measure.fitsEmptyBar(piece))
             kinds.tooLong.push_back(piece);
-        else if (measure.need(length) == 0)
+        else if (measure.needOf(piece) == 0)
             kinds.noRoom.push_back(piece);
         else
             kinds.packable.push_back(piece);
@@ -56,33 +53,11 @@ PieceKinds SortPieces(const PackingRequest& request, const BarMeasure& measure) 
     return kinds;
 }
 
-// A bar's pieces in placement order, if the bar holds them as first fit measures: longest first
-// as the sheet shows them, else by room taken, which only differs in the last bit of a sum.
-bool PlaceOnBar(std::vector<int>& pieces, const PackingRequest& request,
-                const BarMeasure& measure) {
+// A bar's pieces in placement order, longest first as the sheet shows them, if the bar holds them
+// as first fit measures them. The measure is exact, so the order of the pieces cannot matter.
+bool PlaceOnBar(std::vector<int>& pieces, const BarMeasure& measure) {
     std::sort(pieces.begin(), pieces.end());
-    if (measure.fits(request.lengths, pieces)) return true;
-    std::stable_sort(pieces.begin(), pieces.end(), [&](int a, int b) {
-        return measure.need(request.lengths[a]) > measure.need(request.lengths[b]);
-    });
-    if (measure.fits(request.lengths, pieces)) return true;
-    // A bar filled to the last unit may pass or fail by the last bit of a sum of millimetres
-    // that are not binary fractions (610.3 + 1219.0 + 610.7 of 2440), depending on the order of
-    // the additions: a few pieces are tried in every order, more in turns.
-    if (pieces.size() <= MaxPiecesInEveryOrder) {
-        std::sort(pieces.begin(), pieces.end());
-        do {
-            if (measure.fits(request.lengths, pieces)) return true;
-        } while (std::next_permutation(pieces.begin(), pieces.end()));
-        return false;
-    }
-    for (std::size_t turn = 1; turn < std::min<std::size_t>(pieces.size(), MaxPlacingOrders);
-         ++turn) {
-        std::rotate(pieces.begin(), pieces.begin() + 1, pieces.end());
-        if (measure.fits(request.lengths, pieces)) return true;
-    }
-    std::reverse(pieces.begin(), pieces.end());
-    return measure.fits(request.lengths, pieces);
+    return measure.fits(pieces);
 }
 
 // The bars of a plan of the instance's items, with the pieces planned apart; nothing when a bar
@@ -90,7 +65,6 @@ bool PlaceOnBar(std::vector<int>& pieces, const PackingRequest& request,
 std::optional<std::vector<PackedBar>> AssembleBars(const ItemBins& bins,
                                                    const PackingInstance& instance,
                                                    const PieceKinds& kinds,
-                                                   const PackingRequest& request,
                                                    const BarMeasure& measure) {
     std::vector<PackedBar> bars;
     for (const std::vector<int>& bin : bins) {
@@ -108,7 +82,7 @@ std::optional<std::vector<PackedBar>> AssembleBars(const ItemBins& bins,
         for (int piece : kinds.noRoom) bars.front().pieces.push_back(piece);
     }
     for (PackedBar& bar : bars)
-        if (!PlaceOnBar(bar.pieces, request, measure)) return std::nullopt;
+        if (!PlaceOnBar(bar.pieces, measure)) return std::nullopt;
     for (int piece : kinds.tooLong) bars.push_back({{piece}, true});
     std::stable_sort(bars.begin(), bars.end(), [](const PackedBar& a, const PackedBar& b) {
         return *std::min_element(a.pieces.begin(), a.pieces.end()) <
@@ -192,7 +166,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
         instance->sizes.empty() ? 0 : ReducedLowerBound(instance->sizes, instance->capacity);
     // A plan counts once its bars hold their pieces as first fit measures them.
     const auto usable = [&](const ItemBins& plan) {
-        return AssembleBars(plan, *instance, kinds, request, measure).has_value();
+        return AssembleBars(plan, *instance, kinds, measure).has_value();
     };
     // Each step below gets a portion of the budget and pays back what it used.
     const auto withPortion = [&budget](std::int64_t steps, auto&& work) {
@@ -250,8 +224,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
         };
         // When the pieces would fill the target's bars exactly, every bar must be full: the
         // exact search then cuts its tree down hard, and the pattern bound almost never helps.
-        if (!patternAsked && total == WideProduct(target, instance->capacity))
-            patternAsked = true;
+        if (!patternAsked && total == WideProduct(target, instance->capacity)) patternAsked = true;
         // Otherwise the swaps get a first part only: the relaxation rounded into a plan finds
         // most of what they would, sooner.
         if (swap(patternAsked ? swapSteps : swapSteps / FirstSwapShare)) continue;
@@ -340,7 +313,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     for (ItemBins& plan : ungathered) best.push_back(std::move(plan));
     for (const ItemBins& plan : best) {
         if (std::optional<std::vector<PackedBar>> bars =
-                AssembleBars(plan, *instance, kinds, request, measure)) {
+                AssembleBars(plan, *instance, kinds, measure)) {
             PackingResult result;
             result.bars = std::move(*bars);
             return WithBound(std::move(result), lowerBound);

@@ -5,6 +5,7 @@ kizamo_layer(output/packing
         BarMeasure.cpp
         BinCompletionSearch.cpp
         CompletionEnumerator.cpp
+        DecimalUnits.cpp
         FirstFitPacking.cpp
         OffcutPolish.cpp
         OptimalPacking.cpp

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/Rounding.h"
+#include "output/packing/BarMeasure.h"
 #include "output/packing/OptimalPacking.h"
 
 namespace kizamo {
@@ -16,11 +18,6 @@ constexpr double Int32Limit = std::numeric_limits<qint32>::max();
 // A kerf or trim that is not a usable number counts as none, as the packing counts it.
 double Allowance(double millimetres) {
     return std::isfinite(millimetres) && millimetres > 0 ? millimetres : 0;
-}
-
-// The room a piece takes along its bar: a length below zero or no number at all takes none.
-double RoomOf(double length) {
-    return std::isfinite(length) ? std::max(length, 0.0) : 0;
 }
 
 // One material's packing, as the bins of its pieces.
@@ -105,6 +102,8 @@ void LayOutBars(CuttingPlan& plan, const Document& doc,
     for (size_t g = 0; g < plan.Groups.size() && g < binsPerGroup.size() && !full; ++g) {
         MaterialGroup& group = plan.Groups[g];
         group.BarCount = 0;
+        const BarMeasure measure(RequestFor(doc, group, plan.Options, 0));
+        const std::int64_t stock = measure.units.of(group.StockLength).value_or(0);
         for (const PackedBin& bin : binsPerGroup[g]) {
             if (plan.Bars.size() == MaxStockBars) {
                 full = true;
@@ -115,21 +114,23 @@ void LayOutBars(CuttingPlan& plan, const Document& doc,
             bar.FirstOfGroup = group.BarCount == 0;
             bar.TooLong = bin.TooLong;
             // The trim comes off the left end; every piece is followed by a cut, the last one
-            // freeing it from the offcut.
-            const double kerf = plan.Options.kerf;
-            double offset = plan.Options.trim;
+            // freeing it from the offcut. Counted in the units the packing measured the bar in.
+            std::int64_t offset = measure.trimUnits;
             for (int piece : bin.Pieces) {
                 if (piece < 1 || piece > n) continue;
                 const double length = doc.Pieces[piece].Length;
-                bar.Cuts.push_back({piece, plan.PartNumbers[piece], length, offset});
+                const double offsetMillimetres = measure.units.millimetres(offset);
+                bar.Cuts.push_back({piece, plan.PartNumbers[piece], length, offsetMillimetres});
                 onABar[piece] = true;
                 if (bin.TooLong && std::isfinite(length))
-                    plan.ScaleLength = std::max(plan.ScaleLength, offset + length);
-                offset += RoomOf(length) + kerf;
+                    plan.ScaleLength = std::max(plan.ScaleLength, offsetMillimetres + length);
+                offset += measure.lengthUnits(length) + measure.kerfUnits;
             }
             // Past the last piece's end, the last cut takes its kerf out of what is left.
-            const double left = group.StockLength - (offset - kerf);
-            bar.Offcut = bin.TooLong || !(left > kerf) ? 0 : left - kerf;
+            const std::int64_t left = stock - (offset - measure.kerfUnits);
+            bar.Offcut = bin.TooLong || left <= measure.kerfUnits
+                             ? 0
+                             : measure.units.millimetres(left - measure.kerfUnits);
             plan.Bars.push_back(std::move(bar));
             ++group.BarCount;
         }

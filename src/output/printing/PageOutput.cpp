@@ -7,11 +7,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "canvas/PainterCanvas.h"
 #include "model/Prompter.h"
 #include "model/TextFile.h"
 #include "output/printing/PrinterDialog.h"
 #include "output/printing/PrinterSetup.h"
-#include "canvas/PainterCanvas.h"
 
 namespace kizamo {
 namespace {
@@ -26,8 +26,7 @@ bool PrintOnPrinter(QPrinter& printer, const PageDrawing& draw) {
     return draw(page);
 }
 
-PdfWriteResult WritePdfFile(const QString& path, const QPageLayout& paper,
-                            const PageDrawing& draw) {
+std::optional<QByteArray> RenderPdf(const QPageLayout& paper, const PageDrawing& draw) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -36,9 +35,20 @@ PdfWriteResult WritePdfFile(const QString& path, const QPageLayout& paper,
         writer.setPageLayout(paper);
         writer.setCreator(QStringLiteral("きざも"));
         PainterCanvas page(writer, TwipsPerInch / PdfResolution);
-        if (!draw(page)) return {false, QStringLiteral("PDFを作れませんでした。")};
+        if (!draw(page)) return std::nullopt;
     }
-    const FileWriteResult written = WriteWholeFile(path, buffer.data());
+    return buffer.data();
+}
+
+QString PdfNotMadeMessage() {
+    return QStringLiteral("PDFを作れませんでした。");
+}
+
+PdfWriteResult WritePdfFile(const QString& path, const QPageLayout& paper,
+                            const PageDrawing& draw) {
+    const std::optional<QByteArray> pdf = RenderPdf(paper, draw);
+    if (!pdf) return {false, PdfNotMadeMessage()};
+    const FileWriteResult written = WriteWholeFile(path, *pdf);
     if (!written.ok())
         return {false, QStringLiteral("PDFファイルを書き込めませんでした: %1 (%2)")
                            .arg(QDir::toNativeSeparators(path), written.errorText)};

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "canvas/Canvas.h"
 
@@ -21,6 +22,11 @@ using PageDrawing = std::function<bool(Canvas& page)>;
 
 // Prints on the printer's pages, in twips of its printable area; false when the job failed.
 bool PrintOnPrinter(QPrinter& printer, const PageDrawing& draw);
+
+// The pages as the bytes of a PDF of the given paper; nothing when drawing them failed.
+std::optional<QByteArray> RenderPdf(const QPageLayout& paper, const PageDrawing& draw);
+// "PDFを作れませんでした。"
+QString PdfNotMadeMessage();
 
 struct PdfWriteResult {
     bool ok = false;
