@@ -38,6 +38,8 @@ LeftPanel::LeftPanel(QWidget* parent) : QWidget(parent) {
 
     history_ =
         MakeButton(this, QStringLiteral("Rireki_btn"), QStringLiteral("更新履歴"), x, 0, w, 24);
+    version_ = MakeButton(this, QStringLiteral("Command20"),
+                          QStringLiteral("バージョンアップの確認"), x, 0, w, 24);
     menu_ = MakeButton(this, QStringLiteral("Command10"), QStringLiteral("メニューへ戻る"), x, 0, w,
                        28);
     coordinates_ = MakeLabel(this, QStringLiteral("xy"), QString(), x, 0, w, 18);
@@ -65,7 +67,8 @@ void LeftPanel::showCoordinates(const QString& text) {
 
 void LeftPanel::placeHistoryButton(int topTwips) {
     history_->move(history_->x(), twipsToPixels(topTwips));
-    menu_->move(menu_->x(), history_->geometry().bottom() + 9);
+    version_->move(version_->x(), history_->geometry().bottom() + 5);
+    menu_->move(menu_->x(), version_->geometry().bottom() + 9);
     coordinates_->move(coordinates_->x(), menu_->geometry().bottom() + 6);
     resize(width(), coordinates_->geometry().bottom() + 1);
 }

@@ -22,6 +22,8 @@ public:
     EditPanel* edit() const { return edit_; }
     ZoomGridPanel* zoomGrid() const { return zoomGrid_; }
     QPushButton* menuButton() const { return menu_; }
+    // "バージョンアップの確認", under "更新履歴".
+    QPushButton* versionButton() const { return version_; }
     // The controls the dimension-line mode disables while it lies over the window: the snap box,
     // the grid-size label, the material button, the editing frame, the position label and the
     // piece list's label.
@@ -45,6 +47,7 @@ private:
     EditPanel* edit_;
     ZoomGridPanel* zoomGrid_;
     QPushButton* history_;
+    QPushButton* version_;
     QPushButton* menu_;
     QLabel* coordinates_;
 };

@@ -23,6 +23,7 @@
 #include "app/ScenePanel.h"
 #include "app/StartRules.h"
 #include "app/Toolbar.h"
+#include "app/UpdateCheck.h"
 #include "app/ViewArea.h"
 #include "app/ZoomGridPanel.h"
 #include "editing/PieceListCommands.h"
@@ -115,6 +116,8 @@ MainView::~MainView() = default;
 
 void MainView::connectPanels() {
     connect(ui_.left, &LeftPanel::historyWanted, this, &MainView::showReleaseNotes);
+    // The check runs in the background; the window stays usable meanwhile.
+    new UpdateCheck(ui_.left->versionButton(), session_.AppFolder, prompter_, this);
     connect(ui_.left, &LeftPanel::menuWanted, this, &MainView::returnToMenu);
     connect(ui_.left, &LeftPanel::materialsWanted, this, &MainView::openMaterialDialog);
 

@@ -17,7 +17,6 @@
 #include "app/ProductInfo.h"
 #include "app/SessionSetup.h"
 #include "app/StartRules.h"
-#include "app/UpdateCheck.h"
 #include "dialogs/ColorTableDialog.h"
 #include "dialogs/DrawingChooser.h"
 
@@ -63,21 +62,16 @@ StartMenu::StartMenu(Session& session, Prompter& prompter, QWidget* parent)
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         button->setMinimumSize(250, 40);
-        if (slot) connect(button, &QPushButton::clicked, this, slot);
+        connect(button, &QPushButton::clicked, this, slot);
         column->addWidget(button);
         return button;
     };
     addButton("Command1", QStringLiteral("新しい図面を作る"), &StartMenu::newDrawing);
     addButton("Command2", QStringLiteral("前に作った図面を見る"), &StartMenu::openEarlierDrawing);
     addButton("Command5", QStringLiteral("カラーテーブルの設定"), &StartMenu::openColorTable);
-    // The check runs in the background; the menu stays usable meanwhile.
-    updateCheck_ =
-        new UpdateCheck(addButton("Command20", QStringLiteral("バージョンアップの確認"), nullptr),
-                        session_.AppFolder, prompter_, this);
     column->addSpacing(6);
     addButton("Command3", QStringLiteral("終わる"), &StartMenu::endProgram);
-    ApplyCaptions(this, session_.Captions,
-                  {{6, "Command20"}, {48, "Command1"}, {49, "Command2"}, {50, "Command3"}});
+    ApplyCaptions(this, session_.Captions, {{48, "Command1"}, {49, "Command2"}, {50, "Command3"}});
     setFixedSize(sizeHint());
 
     openMainView_ = [this](const MainViewRequest& request) {

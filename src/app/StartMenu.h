@@ -11,7 +11,6 @@
 
 namespace kizamo {
 
-class UpdateCheck;
 
 class StartMenu : public QWidget {
     Q_OBJECT
@@ -41,8 +40,6 @@ public:
     void openColorTable();
     void endProgram();
 
-    // "バージョンアップの確認"; tests give it their own browser, version and timeout.
-    UpdateCheck& updateCheck() { return *updateCheck_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,7 +55,6 @@ private:
     DrawingChooser chooseDrawing_;
     std::function<void()> openColorTable_;
     std::function<void()> endProgram_;
-    UpdateCheck* updateCheck_ = nullptr;
     bool placed_ = false;
 };
 

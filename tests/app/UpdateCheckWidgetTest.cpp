@@ -11,9 +11,10 @@
 #include <QTest>
 #include <vector>
 
-#include "app/StartMenu.h"
+#include "app/MainView.h"
 #include "app/UpdateCheck.h"
 #include "app/UpdateSettings.h"
+#include "support/MainWindowHarness.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFiles.h"
 
@@ -224,16 +225,16 @@ TEST_F(UpdateCheckWidgetTest, NoAddressOrNoWebAddressIsToldWithoutFetching) {
     EXPECT_FALSE(check->running());
 }
 
-TEST(UpdateCheckStartMenuTest, StartMenuButtonRunsTheCheck) {
-    QTemporaryDir dir;
-    Session session;
-    session.AppFolder = dir.path();
-    ScriptedPrompter prompter;
-    StartMenu menu(session, prompter);
-    auto* button = menu.findChild<QPushButton*>("Command20");
+using UpdateCheckMainWindowTest = test::MainWindowHarness;
+
+TEST_F(UpdateCheckMainWindowTest, MainWindowButtonRunsTheCheck) {
+    MainView& window = open();
+    auto* button = window.findChild<QPushButton*>("Command20");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "バージョンアップの確認");
-    QSignalSpy done(&menu.updateCheck(), &UpdateCheck::done);
+    auto* check = window.findChild<UpdateCheck*>();
+    ASSERT_NE(check, nullptr);
+    QSignalSpy done(check, &UpdateCheck::done);
     prompter.answers = {Prompter::Answer::Ok};
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(done.size(), 1);
