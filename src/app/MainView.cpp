@@ -16,6 +16,7 @@
 #include "app/LeftPanel.h"
 #include "app/MainLayout.h"
 #include "app/MainViewContext.h"
+#include "app/ManualOpening.h"
 #include "app/PhotoController.h"
 #include "app/PieceListBox.h"
 #include "app/ProductInfo.h"
@@ -149,6 +150,10 @@ void MainView::connectPanels() {
         return refresh;
     };
     Toolbar* toolbar = ui_.toolbar;
+    // The manual's messages come from this window, as every other message does.
+    ManualAccess manual = DefaultManualAccess();
+    manual.prompter = &prompter_;
+    toolbar->setManualAccess(manual);
     toolbar->onClick(ToolbarButton::Add, this, &MainView::openAddPanel);
     toolbar->onClick(ToolbarButton::Copy, this,
                      [this] { screen_.applyOrTell(CopyPieceInPlace(*doc_)); });
