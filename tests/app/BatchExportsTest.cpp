@@ -21,11 +21,8 @@ using namespace kizamo;
 
 namespace {
 
+using test::Kizamo;
 using test::ProgramRun;
-
-ProgramRun Kizamo(const QStringList& arguments) {
-    return test::RunKizamo(arguments);
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);

@@ -29,13 +29,9 @@ using namespace kizamo;
 
 namespace {
 
+using test::Kizamo;
 using test::ProgramRun;
 using test::ShellEnvironment;
-
-ProgramRun Kizamo(const QStringList& arguments,
-                  const QProcessEnvironment& environment = ShellEnvironment()) {
-    return test::RunKizamo(arguments, environment);
-}
 
 struct BatchMode : ::testing::Test {
     QTemporaryDir folder;

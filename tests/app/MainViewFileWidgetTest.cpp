@@ -19,7 +19,7 @@ using namespace kizamo;
 namespace {
 
 using Answer = Prompter::Answer;
-const QString SaveQuestion = "現在の作業を保存しますか？";
+using test::SaveQuestion;
 const QString OverwriteQuestion =
     "すでに同じ名前の作品が登録されています。上書きしてよろしいですか?";
 

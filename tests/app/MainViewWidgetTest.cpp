@@ -23,7 +23,7 @@ using namespace kizamo;
 namespace {
 
 const QString ReturnQuestion = "メインメニューに戻リますか?";
-const QString SaveQuestion = "現在の作業を保存しますか？";
+using test::SaveQuestion;
 
 class MainViewWidgetTest : public test::MainWindowHarness {
 protected:

@@ -22,9 +22,7 @@ using namespace kizamo;
 
 namespace {
 
-QByteArray cp932(const QString& text) {
-    return QStringEncoder("CP932").encode(text);
-}
+using test::cp932;
 
 const QByteArray DefaultFile =
     cp932("\"1×4\",0,19,89,1880,0\r\n\"2×4\",1,39,89,1880,0\r\n\"杉板\",2,12,180,1820,450\r\n");

@@ -5,14 +5,13 @@
 
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "support/TestFiles.h"
 
 using namespace kizamo;
 
 namespace {
 
-QByteArray cp932(const QString& text) {
-    return QStringEncoder("CP932").encode(text);
-}
+using test::cp932;
 
 TEST(RecordWriter, WritesQuotedStringsPlainNumbersAndBooleans) {
     RecordWriter w;

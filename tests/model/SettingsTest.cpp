@@ -8,14 +8,13 @@
 
 #include "model/Settings.h"
 #include "model/TextFile.h"
+#include "support/TestFiles.h"
 
 using namespace kizamo;
 
 namespace {
 
-QByteArray cp932(const QString& text) {
-    return QStringEncoder("CP932").encode(text);
-}
+using test::cp932;
 
 // The colour table file as a fresh installation writes it.
 const char* const BuiltInColorFile =

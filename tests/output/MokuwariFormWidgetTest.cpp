@@ -53,7 +53,7 @@ struct SheetWindow : ::testing::Test {
     }
 };
 
-QColor PixelAt(const QImage& image, double xUnits, double yTwips) {
+QColor PixelAtUnits(const QImage& image, double xUnits, double yTwips) {
     const double twipsPerUnit = 9960.0 / SheetScaleWidth;
     return image.pixelColor(PainterCanvas::toPixel(xUnits * twipsPerUnit),
                             PainterCanvas::toPixel(yTwips));
@@ -88,18 +88,18 @@ TEST_F(SheetWindow, ShowsOneStripPerBarWithTheMaterialLabelsOnItsFirstBar) {
     const QImage shown = form.sheetCanvas()->grab().toImage();
     const SheetStrip& first = sheet.rows[0].strip;
     const double middle = first.box.top + first.box.height / 2;
-    EXPECT_EQ(PixelAt(shown, first.box.left + 200, middle), ToQColor(colours[1].ColorBack));
+    EXPECT_EQ(PixelAtUnits(shown, first.box.left + 200, middle), ToQColor(colours[1].ColorBack));
     const SheetStrip& second = sheet.rows[1].strip;
     int yellow = 0, hatched = 0;
     for (double x = second.box.left + StripFrame + second.offcutStart + 30;
          x < second.box.right() - 30; x += 15) {
-        const QColor c = PixelAt(shown, x, second.box.top + second.box.height / 2);
+        const QColor c = PixelAtUnits(shown, x, second.box.top + second.box.height / 2);
         yellow += c == ToQColor(SheetYellow);
         hatched += c == ToQColor(OffcutHatchColour);
     }
     EXPECT_GT(yellow, 20);
     EXPECT_GT(hatched, 2);
-    EXPECT_EQ(PixelAt(shown, 600, second.box.top + 100), QColor(Qt::white));
+    EXPECT_EQ(PixelAtUnits(shown, 600, second.box.top + 100), QColor(Qt::white));
     // Under the strip, its stock length and offcut.
     EXPECT_EQ(sheet.rows[1].caption.texts[0].text, "定尺 1820");
     EXPECT_EQ(sheet.rows[1].caption.texts[1].text, "端材 920");

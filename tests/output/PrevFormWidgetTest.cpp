@@ -50,7 +50,7 @@ struct AssemblyWindow : ::testing::Test {
     }
 };
 
-QColor PixelAt(const QImage& image, double xTwips, double yTwips) {
+QColor PixelAtTwips(const QImage& image, double xTwips, double yTwips) {
     return image.pixelColor(PainterCanvas::toPixel(xTwips), PainterCanvas::toPixel(yTwips));
 }
 
@@ -71,12 +71,12 @@ TEST_F(AssemblyWindow, ShowsThePhotosAndThePartsTableOnceOpened) {
     // What is on screen: the first photo stretched into its box, the second box empty, each
     // part's colour cell in its colour.
     const QImage shown = form.sheetCanvas()->grab().toImage();
-    EXPECT_EQ(PixelAt(shown, 1380 + 1400, 1080 + 1300), QColor(0, 128, 255));
-    EXPECT_EQ(PixelAt(shown, 4440 + 1400, 1080 + 1300), QColor(Qt::white));
-    EXPECT_EQ(PixelAt(shown, 7560 + 1400, 1080 + 1300), QColor(255, 0, 128));
+    EXPECT_EQ(PixelAtTwips(shown, 1380 + 1400, 1080 + 1300), QColor(0, 128, 255));
+    EXPECT_EQ(PixelAtTwips(shown, 4440 + 1400, 1080 + 1300), QColor(Qt::white));
+    EXPECT_EQ(PixelAtTwips(shown, 7560 + 1400, 1080 + 1300), QColor(255, 0, 128));
     for (const AssemblyRow& row : form.sheet().rows) {
         const SheetBox& cell = row.colourCell.box;
-        EXPECT_EQ(PixelAt(shown, cell.left + 45, cell.top + 45), ToQColor(row.colourCell.back))
+        EXPECT_EQ(PixelAtTwips(shown, cell.left + 45, cell.top + 45), ToQColor(row.colourCell.back))
             << row.partNumber;
     }
 

@@ -15,15 +15,18 @@
 #include <QTest>
 #include <memory>
 
-#include "model/BmpCodec.h"
 #include "app/MainView.h"
 #include "app/ProceduralArt.h"
+#include "model/BmpCodec.h"
 #include "model/TextFile.h"
 #include "scene3d/Scene3D.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFiles.h"
 
 namespace kizamo::test {
+
+// What closing or leaving the window asks while there is unsaved work.
+inline const QString SaveQuestion = QStringLiteral("現在の作業を保存しますか？");
 
 // Catalogue records as Zairyo.dat holds them: name, index, thickness, width, stock length, price.
 inline const QString OneByFour = QStringLiteral("\"1×4\",0,19,89,1880,0");

@@ -26,8 +26,8 @@ inline QProcessEnvironment ShellEnvironment() {
     return environment;
 }
 
-inline ProgramRun RunKizamo(const QStringList& arguments,
-                            const QProcessEnvironment& environment = ShellEnvironment()) {
+inline ProgramRun Kizamo(const QStringList& arguments,
+                         const QProcessEnvironment& environment = ShellEnvironment()) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(KIZAMO_PROGRAM, arguments);

@@ -9,6 +9,11 @@
 
 namespace kizamo::test {
 
+// Text as the program's settings files and drawings hold it.
+inline QByteArray cp932(const QString& text) {
+    return QStringEncoder("CP932").encode(text);
+}
+
 // Writes `lines`, each ended by CR LF, in CP932; creates the folder when needed.
 inline void WriteCp932Lines(const QString& path, const QStringList& lines) {
     QDir().mkpath(QFileInfo(path).absolutePath());
