@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "model/TextFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 // The error the next fsync of this process fails with; 0 lets it through.
@@ -36,17 +37,6 @@ extern "C" int fsync(int handle) {
 using namespace kizamo;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(
@@ -69,7 +59,7 @@ TEST(WriteWholeFile, ReplacesOnlyAFileOrWritesWhereNothingIs) {
     // A device node of our own where the system lets us make one (as root): /dev/null's kind.
     const bool device = ::mknod(QFile::encodeName(at("device.pdf")).constData(), S_IFCHR | 0600,
                                 makedev(1, 3)) == 0;
-    put(at("old.pdf"), "old");
+    test::PutFile(at("old.pdf"), "old");
     ASSERT_TRUE(QFile::link(at("old.pdf"), at("to-old.pdf")));
     const QStringList before = entries(dir.path());
 
@@ -94,9 +84,9 @@ TEST(WriteWholeFile, ReplacesOnlyAFileOrWritesWhereNothingIs) {
     // A file is replaced, through a link too (the link stays), and a missing one is made.
     EXPECT_TRUE(WriteWholeFile(at("to-old.pdf"), "new").ok());
     EXPECT_EQ(kindOf(at("to-old.pdf")), mode_t(S_IFLNK));
-    EXPECT_EQ(contents(at("old.pdf")), "new");
+    EXPECT_EQ(test::FileBytes(at("old.pdf")), "new");
     EXPECT_TRUE(WriteWholeFile(at("fresh.pdf"), "fresh").ok());
-    EXPECT_EQ(contents(at("fresh.pdf")), "fresh");
+    EXPECT_EQ(test::FileBytes(at("fresh.pdf")), "fresh");
 }
 
 // The temporary of a write that was killed is removed by the next write to the same file; a
@@ -106,9 +96,9 @@ TEST(WriteWholeFile, RemovesWhatKilledWritesOfTheSameFileLeft) {
     const QString target = dir.filePath("図.pdf");
     const QStringList stale = {".図.pdf~kzAb12", ".図.pdf.kizamo-tmp-Ab12Cd"};
     const QStringList kept = {".他.pdf~kzAb12", ".図.pdf~kzAb123", "図.pdf~kzAb12"};
-    for (const QString& name : stale + kept) put(dir.filePath(name), "left");
+    for (const QString& name : stale + kept) test::PutFile(dir.filePath(name), "left");
     const QString held = dir.filePath(".図.pdf~kzHeld");
-    put(held, "being written");
+    test::PutFile(held, "being written");
     const int handle = ::open(QFile::encodeName(held).constData(), O_RDONLY);
     ASSERT_GE(handle, 0);
     ASSERT_EQ(::flock(handle, LOCK_EX), 0);
@@ -118,9 +108,9 @@ TEST(WriteWholeFile, RemovesWhatKilledWritesOfTheSameFileLeft) {
     for (const QString& name : stale)
         EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
     for (const QString& name : kept)
-        EXPECT_EQ(contents(dir.filePath(name)), "left") << name.toStdString();
-    EXPECT_EQ(contents(held), "being written");
-    EXPECT_EQ(contents(target), "pdf");
+        EXPECT_EQ(test::FileBytes(dir.filePath(name)), "left") << name.toStdString();
+    EXPECT_EQ(test::FileBytes(held), "being written");
+    EXPECT_EQ(test::FileBytes(target), "pdf");
 }
 
 // The temporary must not make a name too long that the folder takes.
@@ -137,7 +127,7 @@ TEST(WriteWholeFile, WritesNamesUpToTheFolderLimit) {
         SCOPED_TRACE(name.toUtf8().size());
         const FileWriteResult result = WriteWholeFile(dir.filePath(name), "body");
         EXPECT_TRUE(result.ok()) << result.errorText.toStdString();
-        EXPECT_EQ(contents(dir.filePath(name)), "body");
+        EXPECT_EQ(test::FileBytes(dir.filePath(name)), "body");
     }
     EXPECT_EQ(entries(dir.path()).size(), std::size(names));  // no temporary left
     // A name the folder itself refuses is told as such.
@@ -149,14 +139,14 @@ TEST(WriteWholeFile, WritesNamesUpToTheFolderLimit) {
 TEST(WriteWholeFile, AFailedSyncIsToldInTheSystemsWordsAndTheOldFileStays) {
     QTemporaryDir dir;
     const QString path = dir.filePath("本棚.dtf");
-    put(path, "old");
+    test::PutFile(path, "old");
     failingSync = EIO;
     const FileWriteResult result = WriteWholeFile(path, "new");
     failingSync = 0;
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.systemError, EIO);
     EXPECT_EQ(result.errorText, QString::fromLocal8Bit(std::strerror(EIO)));
-    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(test::FileBytes(path), "old");
     EXPECT_EQ(entries(dir.path()), QStringList{"本棚.dtf"});
 }
 

@@ -14,21 +14,11 @@
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
 #include "model/TextFile.h"
+#include "support/TestFiles.h"
 
 using namespace kizamo;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 std::unique_ptr<Document> onePiece() {
     auto doc = std::make_unique<Document>();
@@ -111,7 +101,7 @@ TEST(SaveErrors, KindsFollowTheFailureAndGiveTheirMessages) {
 
 TEST(SaveErrors, RealFailuresAreToldApart) {
     QTemporaryDir dir;
-    put(dir.filePath("plain.txt"), "x");
+    test::PutFile(dir.filePath("plain.txt"), "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dtf"));
     const auto doc = onePiece();
     const struct {
@@ -155,7 +145,7 @@ TEST(DrawingNames, TitlesLongerThanTheirPhotosNamesAllowAreRefused) {
 TEST(SaveErrors, AFileGrowingPastTheLimitIsDiskFullAndTheOldFileStays) {
     QTemporaryDir dir;
     const QString path = dir.filePath("本棚.dtf");
-    put(path, "old");
+    test::PutFile(path, "old");
     auto doc = onePiece();
     doc->PieceCount = 300;
     for (int n = 2; n <= 300; ++n) doc->Pieces[static_cast<size_t>(n)] = doc->Pieces[1];
@@ -172,17 +162,17 @@ TEST(SaveErrors, AFileGrowingPastTheLimitIsDiskFullAndTheOldFileStays) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(kind, SaveError::DiskFull);
-    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(test::FileBytes(path), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"本棚.dtf"});
 }
 
 TEST(SaveErrors, ASuccessfulWriteReplacesTheFileWithTheBody) {
     QTemporaryDir dir;
     const QString path = dir.filePath("本棚.dtf");
-    put(path, "old");
+    test::PutFile(path, "old");
     const auto doc = onePiece();
     EXPECT_EQ(WriteDrawing(path, *doc), SaveError::None);
-    EXPECT_EQ(contents(path), WriteDrawingBody(*doc));
+    EXPECT_EQ(test::FileBytes(path), WriteDrawingBody(*doc));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"本棚.dtf"});
 }
 
@@ -191,7 +181,7 @@ TEST(SaveErrors, ASuccessfulWriteReplacesTheFileWithTheBody) {
 TEST(SaveErrors, ATemporaryLeftByAKilledRunIsRecognisedAndOnlyItIsRemoved) {
     QTemporaryDir dir;
     const QString path = dir.filePath("本棚.dtf");
-    put(path, "old");
+    test::PutFile(path, "old");
     auto doc = onePiece();
     doc->PieceCount = 300;
     for (int n = 2; n <= 300; ++n) doc->Pieces[static_cast<size_t>(n)] = doc->Pieces[1];
@@ -217,22 +207,22 @@ TEST(SaveErrors, ATemporaryLeftByAKilledRunIsRecognisedAndOnlyItIsRemoved) {
     ASSERT_EQ(left.size(), 1);
     const QString temporary = left.first();
     EXPECT_TRUE(IsStrayTemporary(temporary)) << qPrintable(temporary);
-    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(test::FileBytes(path), "old");
 
     const QStringList usersOwn = {"本棚.dtf.Ab12Cd",        ".本棚.dtf.kizamo-tmp-Ab12",
                                   "メモ.kizamo-tmp-Ab12Cd", ".本棚.dtf.kizamo-tmp-Ab12Cd.txt",
                                   ".kizamo-tmp-Ab12Cd",     "本棚.dtf~kzAb12",
                                   ".本棚.dtf~kzAb1",        ".~kzAb12"};
-    for (const QString& name : usersOwn) put(dir.filePath(name), "mine");
+    for (const QString& name : usersOwn) test::PutFile(dir.filePath(name), "mine");
     ASSERT_TRUE(QDir(dir.path()).mkdir(".棚.kizamo-tmp-Ab12Cd"));               // a folder
     ASSERT_TRUE(QFile::link(path, dir.filePath(".棚.dtf.kizamo-tmp-XyZ789")));  // a link
 
     EXPECT_EQ(RemoveStrayTemporaries(dir.path()), QStringList{temporary});
     for (const QString& name : usersOwn)
-        EXPECT_EQ(contents(dir.filePath(name)), "mine") << qPrintable(name);
+        EXPECT_EQ(test::FileBytes(dir.filePath(name)), "mine") << qPrintable(name);
     EXPECT_TRUE(QFileInfo(dir.filePath(".棚.kizamo-tmp-Ab12Cd")).isDir());
     EXPECT_TRUE(QFileInfo(dir.filePath(".棚.dtf.kizamo-tmp-XyZ789")).isSymLink());
-    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(test::FileBytes(path), "old");
     EXPECT_EQ(RemoveStrayTemporaries(dir.filePath("無い")), QStringList());
 }
 
@@ -255,12 +245,12 @@ TEST_F(DrawingBackup, IsDueOnlyWhileThereIsACurrentPiece) {
 TEST_F(DrawingBackup, CreatesTheMissingFolderAndWritesAgainSilently) {
     ASSERT_FALSE(QDir(dir.filePath("bkp")).exists());
     EXPECT_EQ(write(), SaveError::None);
-    EXPECT_EQ(contents(BackupFilePath(dir.path())), WriteDrawingBody(*doc));
+    EXPECT_EQ(test::FileBytes(BackupFilePath(dir.path())), WriteDrawingBody(*doc));
     EXPECT_TRUE(messages.isEmpty());
 
     doc->Pieces[1].Length = 900;  // the next tick replaces it
     EXPECT_EQ(write(), SaveError::None);
-    EXPECT_EQ(contents(BackupFilePath(dir.path())), WriteDrawingBody(*doc));
+    EXPECT_EQ(test::FileBytes(BackupFilePath(dir.path())), WriteDrawingBody(*doc));
 }
 
 TEST_F(DrawingBackup, ShowsTheSaveMessageThenGivesUpAfterTheSecondFailure) {
@@ -270,10 +260,10 @@ TEST_F(DrawingBackup, ShowsTheSaveMessageThenGivesUpAfterTheSecondFailure) {
 }
 
 TEST_F(DrawingBackup, AFolderThatCannotBeCreatedIsAbandonedWithoutAMessage) {
-    put(dir.filePath("bkp"), "a file in the way");
+    test::PutFile(dir.filePath("bkp"), "a file in the way");
     EXPECT_EQ(write(), SaveError::PathNotFound);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(contents(dir.filePath("bkp")), "a file in the way");
+    EXPECT_EQ(test::FileBytes(dir.filePath("bkp")), "a file in the way");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scene3d/ModelFiles.h"
 #include "scene3d/Scene3D.h"
 #include "support/ExternalReaders.h"
+#include "support/Pieces.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace kizamo;
@@ -114,15 +115,7 @@ struct ModelExport : ::testing::Test {
         doc->Pieces[add(0, 500, 0, 300, 1)].Visible = false;
     }
     int add(double x, double y, double z, double length, int orientation) {
-        const int n = ++doc->PieceCount;
-        doc->Pieces[n] = WoodPiece{.PosX = x,
-                                   .PosY = y,
-                                   .PosZ = z,
-                                   .Length = length,
-                                   .Orientation = orientation,
-                                   .Visible = true};
-        doc->CurrentPiece = n;
-        return n;
+        return doc->CurrentPiece = AppendPiece(*doc, Board(x, y, z, length, orientation));
     }
     ExportedModel model(ModelColours mode = ModelColours::Wood) {
         auto built = BuildExportedModel(*doc, colours, mode, DrawWoodTexture(), prompter);

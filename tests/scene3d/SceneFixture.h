@@ -11,6 +11,7 @@
 #include "model/BmpCodec.h"
 #include "app/ProceduralArt.h"
 #include "scene3d/Scene3D.h"
+#include "support/Pieces.h"
 #include "support/ScriptedPrompter.h"
 
 namespace kizamo::test {
@@ -53,19 +54,9 @@ struct SceneFixture : ::testing::Test {
         state.Window = {320, 240};
     }
 
-    // A visible piece in orientation 1 (flat, left to right); it becomes the current piece.
+    // A visible piece, flat left to right unless told otherwise; it becomes the current piece.
     int add(double x, double y, double z, double length, int orientation = 1) {
-        const int n = ++doc.PieceCount;
-        WoodPiece& p = doc.Pieces[std::size_t(n)];
-        p = {};
-        p.PosX = x;
-        p.PosY = y;
-        p.PosZ = z;
-        p.Length = length;
-        p.Orientation = orientation;
-        p.Visible = true;
-        doc.CurrentPiece = n;
-        return n;
+        return doc.CurrentPiece = AppendPiece(doc, Board(x, y, z, length, orientation));
     }
 
     // An upright panel, 300 wide and 600 high, its wide face towards the viewer; at size3d 30 it

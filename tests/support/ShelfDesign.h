@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/Document.h"
+#include "support/Pieces.h"
 
 namespace kizamo::test {
 
@@ -35,14 +36,7 @@ struct ShelfDesign {
     void addLine(const SunpoLine& line) { doc->Sunpo[size_t(++doc->SunpoCount)] = line; }
 
     int add(double x, double y, double z, double length, int orientation) {
-        const int n = ++doc->PieceCount;
-        doc->Pieces[n] = WoodPiece{.PosX = x,
-                                   .PosY = y,
-                                   .PosZ = z,
-                                   .Length = length,
-                                   .Orientation = orientation,
-                                   .Visible = true};
-        return n;
+        return AppendPiece(*doc, Board(x, y, z, length, orientation));
     }
 };
 

@@ -1,5 +1,7 @@
-// Small files for tests: CP932 text with CR LF line ends, and a caption table.
+// Small files for tests: bytes in and out, CP932 text with CR LF line ends, and a caption table.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,18 @@ namespace kizamo::test {
 // Text as the program's settings files and drawings hold it.
 inline QByteArray cp932(const QString& text) {
     return QStringEncoder("CP932").encode(text);
+}
+
+// A file's bytes, or "<missing>" where it cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline void PutFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // Writes `lines`, each ended by CR LF, in CP932; creates the folder when needed.

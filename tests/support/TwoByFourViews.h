@@ -6,6 +6,7 @@
 
 #include "model/Document.h"
 #include "model/Settings.h"
+#include "support/Pieces.h"
 #include "support/RecordingCanvas.h"
 #include "views/ViewRedraw.h"
 #include "views/ViewZoom.h"
@@ -27,14 +28,7 @@ struct TwoByFourViews : ::testing::Test {
 
     // Appends a visible 2×4 piece with its minimum corner at (x, y, z); returns its number.
     int addPiece(double x, double y, double z, double length, int orientation = 1) {
-        const int n = ++doc.PieceCount;
-        doc.Pieces[n] = WoodPiece{.PosX = x,
-                                  .PosY = y,
-                                  .PosZ = z,
-                                  .Length = length,
-                                  .Orientation = orientation,
-                                  .Visible = true};
-        return n;
+        return AppendPiece(doc, Board(x, y, z, length, orientation));
     }
 };
 
