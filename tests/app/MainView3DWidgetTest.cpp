@@ -3,10 +3,12 @@
 // button reports, and the picture follows the enlarged 3D area.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <vector>
 
@@ -196,6 +198,26 @@ TEST_F(ThreePanels, ColourCodedDisplayColoursTheViewOutlines) {
     get<QAbstractButton>("Check3")->click();
     EXPECT_EQ(pixelsOf(partOne), 0);
     EXPECT_EQ(pixelsOf(qRgb(255, 255, 255)), whiteBefore);
+}
+
+// While "材料取り" is open the 3D view shows every piece in its part's colour, the current piece
+// too; once it closes the wood and the red current piece come back ("色分表示" is off).
+TEST_F(ThreePanels, TheCuttingPlanShowsThePartColoursWhileItIsOpen) {
+    ASSERT_GT(CountShade(picture(), Shade::Wood), 0);
+    int woodWhileOpen = -1, redWhileOpen = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        ASSERT_NE(sheet, nullptr);
+        const QImage shown = picture();
+        woodWhileOpen = CountShade(shown, Shade::Wood);
+        redWhileOpen = CountShade(shown, Shade::Red);
+        sheet->close();
+    });
+    click("Command14");
+    EXPECT_EQ(woodWhileOpen, 0);
+    EXPECT_EQ(redWhileOpen, 0);
+    EXPECT_GT(CountShade(picture(), Shade::Wood), 0);
+    EXPECT_GT(CountShade(picture(), Shade::Red), 0);
 }
 
 TEST_F(ThreePanels, ThePictureFollowsTheEnlargedAndRestored3DArea) {
