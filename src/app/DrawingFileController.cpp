@@ -61,6 +61,14 @@ DrawingFileController::SaveOutcome DrawingFileController::saveDrawingAs() {
             ctx_.prompter.message(ShortFileNameMessage());
             continue;
         }
+        // A title whose drawing or photos the folder cannot name is refused before anything is
+        // written, as where a new drawing's title is typed.
+        const QFileInfo target(*path);
+        const QString targetFolder = target.absolutePath();
+        if (TitleTooLong(target.fileName().chopped(4), targetFolder)) {
+            ctx_.prompter.message(TitleTooLongMessage(LongestTitleBytes(targetFolder)));
+            continue;
+        }
         if (QFileInfo::exists(*path) &&
             ctx_.prompter.message(OverwriteQuestion, Prompter::Buttons::OkCancel) !=
                 Prompter::Answer::Ok)

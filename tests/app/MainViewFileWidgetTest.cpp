@@ -77,17 +77,23 @@ TEST_F(FileWidgetTest, CancelOfTheOverwriteQuestionBringsTheDialogBack) {
     EXPECT_EQ(old.readAll(), QByteArray("old\r\n"));
 }
 
-TEST_F(FileWidgetTest, WriteErrorsAreToldAndTheDialogComesBack) {
+// A title too long for the folder is refused as the start menu refuses it, before a photo or the
+// drawing is written: one whose drawing would fit but whose photos would not, and one past every
+// name limit. The dialog comes back.
+TEST_F(FileWidgetTest, TitlesTooLongAreRefusedBeforeAnythingIsWritten) {
     open("棚.dtf", StartKind::NewDrawing);
     addPiece("600");
-    const QString tooLong = inFolder(QString(300, QChar('a')));
-    prompter.answers = {Answer::Yes, Answer::Ok};
-    prompter.saveNames = {tooLong, inFolder("無事")};
+    const qsizetype longest = LongestTitleBytes(session.DrawingFolder);
+    const QString refused = TitleTooLongMessage(longest);
+    prompter.answers = {Answer::Yes, Answer::Ok, Answer::Ok};
+    prompter.saveNames = {inFolder(QString(longest + 1, QChar('a'))),
+                          inFolder(QString(300, QChar('b')) + ".dtf"),
+                          inFolder(QString(longest, QChar('c')))};
     click("save_btn");
-    // Told that the name is too long, not that it holds a forbidden character.
-    EXPECT_EQ(prompter.messages,
-              (QStringList{SaveQuestion, SaveErrorMessage(SaveError::NameTooLong)}));
-    EXPECT_TRUE(QFile::exists(inFolder("無事.dtf")));
+    EXPECT_EQ(prompter.messages, (QStringList{SaveQuestion, refused, refused}));
+    const QStringList written = QDir(session.DrawingFolder).entryList(QDir::Files);
+    EXPECT_EQ(written, (QStringList{QString(longest, QChar('c')) + ".dtf",
+                                    QString(longest, QChar('c')) + "Img0.BMP"}));
 }
 
 // A folder that does not exist is no silent end: the user is told and the dialog comes back with
