@@ -52,7 +52,15 @@ DrawingFileController::SaveOutcome DrawingFileController::saveDrawingAs() {
     Document& doc = ctx_.doc;
     if (ctx_.prompter.message(SaveQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return SaveOutcome::NotWanted;
-    QString offered = ctx_.session.DrawingFolder + QLatin1Char('/') + doc.FileName;
+    // The dialog never opens in the program's working folder: when the drawing folder has gone
+    // it offers the application folder's DATA and says why.
+    QString folder = ctx_.session.DrawingFolder;
+    if (!QFileInfo(folder).isDir()) {
+        const QString missing = folder;
+        folder = FallbackDrawingFolder(ctx_.session.AppFolder);
+        ctx_.prompter.message(MissingDrawingFolderMessage(missing, folder));
+    }
+    QString offered = folder + QLatin1Char('/') + doc.FileName;
     for (;;) {
         const auto chosen = ctx_.prompter.saveFileName(offered, QStringLiteral("*.dtf"));
         if (!chosen) return SaveOutcome::Cancelled;

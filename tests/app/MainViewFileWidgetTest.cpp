@@ -12,6 +12,7 @@
 #include "app/StartRules.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
+#include "model/Settings.h"
 #include "support/MainWindowHarness.h"
 
 using namespace kizamo;
@@ -94,6 +95,28 @@ TEST_F(FileWidgetTest, TitlesTooLongAreRefusedBeforeAnythingIsWritten) {
     const QStringList written = QDir(session.DrawingFolder).entryList(QDir::Files);
     EXPECT_EQ(written, (QStringList{QString(longest, QChar('c')) + ".dtf",
                                     QString(longest, QChar('c')) + "Img0.BMP"}));
+}
+
+// A drawing folder that has gone while the window was open: the dialog offers the application
+// folder's DATA (made afresh), says why, and the drawing is saved there.
+TEST_F(FileWidgetTest, TheSaveDialogOffersDataWhenTheDrawingFolderHasGone) {
+    session.DrawingFolder = dir.filePath("図面");
+    ASSERT_TRUE(QDir().mkpath(session.DrawingFolder));
+    open("棚.dtf", StartKind::NewDrawing);
+    addPiece("600");
+    ASSERT_TRUE(QDir(session.DrawingFolder).removeRecursively());
+    ASSERT_TRUE(QDir(dir.filePath("DATA")).removeRecursively());
+    const QString data = dir.filePath("DATA");
+
+    prompter.answers = {Answer::Yes, Answer::Ok};
+    prompter.saveNames = {data + "/棚.dtf"};
+    click("save_btn");
+    EXPECT_EQ(prompter.messages,
+              (QStringList{SaveQuestion,
+                           MissingDrawingFolderMessage(dir.filePath("図面"), data)}));
+    EXPECT_EQ(prompter.savePaths, QStringList{data + "/棚.dtf"});
+    EXPECT_TRUE(QFile::exists(data + "/棚.dtf"));
+    EXPECT_EQ(session.DrawingFolder, data);
 }
 
 // A folder that does not exist is no silent end: the user is told and the dialog comes back with
