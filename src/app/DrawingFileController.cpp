@@ -10,6 +10,7 @@
 #include "app/ScreenRefresh.h"
 #include "app/Toolbar.h"
 #include "dialogs/DrawingChooser.h"
+#include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
 #include "model/Prompter.h"
 #include "model/Session.h"
@@ -147,7 +148,15 @@ DrawingReadResult DrawingFileController::readDrawing(Document& target) {
 // checked against it. The repairs of the reading and of this check are told in one message.
 void DrawingFileController::completeCatalogue(bool opened, QStringList repairs) {
     if (ctx_.doc.CatalogueCount == 0) {
-        LoadDefaultCatalogue(ctx_.session.AppFolder, ctx_.doc.Catalogue, ctx_.doc.CatalogueCount);
+        // A Zairyo.dat that is there but cannot be used is told once a run, and the built-in
+        // materials take its place.
+        if (!LoadDefaultCatalogue(ctx_.session.AppFolder, ctx_.doc.Catalogue,
+                                  ctx_.doc.CatalogueCount))
+            TellOnce(ctx_.session, ctx_.prompter,
+                     AppFilePath(ctx_.session.AppFolder, QStringLiteral("Zairyo.dat")),
+                     UnreadableDefaultCatalogueMessage());
+        if (ctx_.doc.CatalogueCount == 0)
+            SetBuiltInCatalogue(ctx_.doc.Catalogue, ctx_.doc.CatalogueCount);
         if (opened) repairs += RepairPieceReferences(ctx_.doc);
     }
     if (!repairs.isEmpty()) ctx_.prompter.message(RepairMessage(repairs, ctx_.doc.FileName));

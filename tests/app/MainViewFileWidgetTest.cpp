@@ -13,6 +13,7 @@
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
 #include "model/Settings.h"
+#include "model/TextFile.h"
 #include "support/MainWindowHarness.h"
 
 using namespace kizamo;
@@ -119,6 +120,31 @@ TEST_F(FileWidgetTest, TheSaveDialogOffersDataWhenTheDrawingFolderHasGone) {
     EXPECT_EQ(session.DrawingFolder, data);
 }
 
+// An unusable Zairyo.dat and photos that are there but cannot be read are told, each once a run;
+// a new drawing then takes the built-in materials.
+TEST_F(FileWidgetTest, FallbacksAreToldOnceARun) {
+    ASSERT_TRUE(QFile::remove(dir.filePath("Zairyo.dat")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Zairyo.dat"));
+    prompter.answers = {Answer::Ok};
+    open("新.dtf", StartKind::NewDrawing);
+    EXPECT_EQ(prompter.messages, QStringList{UnreadableDefaultCatalogueMessage()});
+    EXPECT_GT(doc().CatalogueCount, 0);
+    open("新2.dtf", StartKind::NewDrawing);
+    EXPECT_EQ(prompter.messages.size(), 1);
+
+    test::WriteCp932Lines(inFolder("本棚.dtf"), ShelfDrawing);
+    ASSERT_TRUE(QDir(session.DrawingFolder).mkdir("本棚img0.bmp"));
+    ASSERT_TRUE(WriteWholeFile(inFolder("本棚Img1.BMP"), QByteArray("BM not a picture")).ok());
+    prompter.messages.clear();
+    prompter.answers = {Answer::Ok};
+    open("本棚.dtf", StartKind::OpenDrawing);
+    EXPECT_EQ(prompter.messages, QStringList{UnreadablePhotosMessage(
+                                     {inFolder("本棚img0.bmp"), inFolder("本棚Img1.BMP")})});
+    EXPECT_TRUE(prompter.messages.value(0).contains("「本棚img0.bmp」「本棚Img1.BMP」"));
+    open("本棚.dtf", StartKind::OpenDrawing);
+    EXPECT_EQ(prompter.messages.size(), 1);
+}
+
 // A folder that does not exist is no silent end: the user is told and the dialog comes back with
 // the typed name in the drawing folder, which stays where it was, as does the work's name.
 TEST_F(FileWidgetTest, SavingIntoAFolderThatDoesNotExistIsTold) {
@@ -175,7 +201,10 @@ TEST_F(FileWidgetTest, SavingOutsideTheDrawingFolderMovesTheFolderForThisRun) {
 TEST_F(FileWidgetTest, OpeningReadsThePiecesListAndPhotos) {
     test::WriteCp932Lines(inFolder("棚.dtf"), ShelfDrawing);
     test::WriteCp932Lines(inFolder("棚img0.bmp"), {"photo"});
+    prompter.answers = {Answer::Ok};
     open("棚.dtf", StartKind::OpenDrawing);
+    // The photo is no picture: the user hears so, and it still counts as taken.
+    EXPECT_EQ(prompter.messages, QStringList{UnreadablePhotosMessage({inFolder("棚img0.bmp")})});
     const Document& doc = window->document();
     EXPECT_EQ(doc.PieceCount, 2);
     EXPECT_EQ(doc.CurrentPiece, 1);
