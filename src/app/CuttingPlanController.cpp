@@ -17,12 +17,13 @@ CuttingPlanController::CuttingPlanController(const MainViewContext& context)
 
 void CuttingPlanController::run() {
     const CuttingPlanRefresh refresh{
-        // The parts numbering gave the pieces new indices: every panel shows them afresh.
+        // The parts numbering gave the pieces new indices: every panel shows them afresh, and
+        // while the plan is open the 3D view shows each piece in its part's colour, as the bars
+        // of the plan do.
         .piecesReordered =
             [this] {
                 ctx_.screen.apply({.Views = ViewsRedraw::Full,
-                                   .Rebuild3D = true,
-                                   .Render3D = true,
+                                   .PartColours3D = true,
                                    .List = PieceListChange::Rebuild});
             },
         // The pieces still carry the plan's material group numbers until "色分表示" is applied.

@@ -33,9 +33,10 @@ DimensionModeController::DimensionModeController(const MainViewContext& context,
                                           &DimensionModeController::toggle);
     connect(drawing_, &DimensionDrawingView::leaveRequested, this, &DimensionModeController::leave);
     connect(drawing_, &DimensionDrawingView::printRequested, this, &DimensionModeController::print);
-    // The arrow keys moved every piece: the views and the 3D scene follow, the drawing does not.
+    // The arrow keys moved every piece: the undo counter, the views and the 3D scene follow
+    // through the one refresh; the drawing has redrawn itself.
     connect(drawing_, &DimensionDrawingView::piecesMoved, this,
-            [this] { ctx_.screen.apply(RedrawAll()); });
+            [this](const Refresh& refresh) { ctx_.screen.apply(refresh); });
 }
 
 void DimensionModeController::toggle() {

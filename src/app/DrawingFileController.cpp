@@ -10,6 +10,7 @@
 #include "app/ScreenRefresh.h"
 #include "app/Toolbar.h"
 #include "dialogs/DrawingChooser.h"
+#include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
 #include "model/Prompter.h"
 #include "model/Session.h"
@@ -52,13 +53,29 @@ DrawingFileController::SaveOutcome DrawingFileController::saveDrawingAs() {
     Document& doc = ctx_.doc;
     if (ctx_.prompter.message(SaveQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return SaveOutcome::NotWanted;
-    QString offered = ctx_.session.DrawingFolder + QLatin1Char('/') + doc.FileName;
+    // The dialog never opens in the program's working folder: when the drawing folder has gone
+    // it offers the application folder's DATA and says why.
+    QString folder = ctx_.session.DrawingFolder;
+    if (!QFileInfo(folder).isDir()) {
+        const QString missing = folder;
+        folder = FallbackDrawingFolder(ctx_.session.AppFolder);
+        ctx_.prompter.message(MissingDrawingFolderMessage(missing, folder));
+    }
+    QString offered = folder + QLatin1Char('/') + doc.FileName;
     for (;;) {
         const auto chosen = ctx_.prompter.saveFileName(offered, QStringLiteral("*.dtf"));
         if (!chosen) return SaveOutcome::Cancelled;
         const auto path = CompleteDrawingPath(*chosen);
         if (!path) {
             ctx_.prompter.message(ShortFileNameMessage());
+            continue;
+        }
+        // A title whose drawing or photos the folder cannot name is refused before anything is
+        // written, as where a new drawing's title is typed.
+        const QFileInfo target(*path);
+        const QString targetFolder = target.absolutePath();
+        if (TitleTooLong(target.fileName().chopped(4), targetFolder)) {
+            ctx_.prompter.message(TitleTooLongMessage(LongestTitleBytes(targetFolder)));
             continue;
         }
         if (QFileInfo::exists(*path) &&
@@ -131,7 +148,15 @@ DrawingReadResult DrawingFileController::readDrawing(Document& target) {
 // checked against it. The repairs of the reading and of this check are told in one message.
 void DrawingFileController::completeCatalogue(bool opened, QStringList repairs) {
     if (ctx_.doc.CatalogueCount == 0) {
-        LoadDefaultCatalogue(ctx_.session.AppFolder, ctx_.doc.Catalogue, ctx_.doc.CatalogueCount);
+        // A Zairyo.dat that is there but cannot be used is told once a run, and the built-in
+        // materials take its place.
+        if (!LoadDefaultCatalogue(ctx_.session.AppFolder, ctx_.doc.Catalogue,
+                                  ctx_.doc.CatalogueCount))
+            TellOnce(ctx_.session, ctx_.prompter,
+                     AppFilePath(ctx_.session.AppFolder, QStringLiteral("Zairyo.dat")),
+                     UnreadableDefaultCatalogueMessage());
+        if (ctx_.doc.CatalogueCount == 0)
+            SetBuiltInCatalogue(ctx_.doc.Catalogue, ctx_.doc.CatalogueCount);
         if (opened) repairs += RepairPieceReferences(ctx_.doc);
     }
     if (!repairs.isEmpty()) ctx_.prompter.message(RepairMessage(repairs, ctx_.doc.FileName));

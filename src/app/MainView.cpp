@@ -172,11 +172,11 @@ void MainView::connectPanels() {
 
     connect(ui_.list, &PieceListBox::lineClicked, this, &MainView::selectPieceFromList);
     // After a changed check mark the 3D view marks the current piece, which becomes selected,
-    // and the hidden material box follows it.
+    // and the material boxes show its material without giving it to the other selected pieces.
     connect(ui_.list, &PieceListBox::checkChanged, this, [this](int line, bool checked) {
         Refresh refresh = SetPieceVisible(*doc_, line, checked);
         if (!refresh) return;
-        refresh.Frame = EditingFrame::Followed;
+        refresh.Frame = EditingFrame::Shown;
         screen_.apply(refresh);
     });
     connect(ui_.list, &PieceListBox::pointerOver, this, &MainView::leaveEnlarged3D);

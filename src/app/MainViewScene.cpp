@@ -48,7 +48,8 @@ void MainView::connectScene() {
 }
 
 // A left click in the 3D area made `piece` current: its line and its length show, then the views
-// re-centre, which also rebuilds the scene, and the material boxes follow it.
+// re-centre, which also rebuilds the scene, and the material boxes show its material. A pick only
+// chooses: no handler of the boxes runs, so no piece that stays selected takes that material.
 void MainView::pieceChosenIn3D(int piece) {
     const WoodPiece* chosen = PieceAt(*doc_, piece);
     if (!chosen) return;
@@ -57,7 +58,7 @@ void MainView::pieceChosenIn3D(int piece) {
     doc_->ListEventsEnabled = true;
     ui_.edit->setLengthText(PlainNumber(chosen->Length));
     Refresh recentred = screen_.zoomViews(false);
-    recentred.Frame = EditingFrame::Followed;
+    recentred.Frame = EditingFrame::Shown;
     screen_.apply(recentred);
 }
 

@@ -87,7 +87,20 @@ void PhotoController::takePhoto(int k) {
         ctx_.prompter.message(PhotosNotWrittenMessage({k}, ctx_.session.DrawingFolder));
 }
 
+// Photos that are there but cannot be read are told, each once a run; the sheet and the panel
+// leave their frames empty.
+void PhotoController::tellUnreadablePhotos() {
+    QStringList untold;
+    for (const QString& path :
+         UnreadablePhotoEntries(ctx_.session.DrawingFolder, ctx_.doc.Title()))
+        if (!ctx_.session.FallbacksTold.contains(path)) untold << path;
+    if (untold.isEmpty()) return;
+    for (const QString& path : untold) ctx_.session.FallbacksTold.insert(path);
+    ctx_.prompter.message(UnreadablePhotosMessage(untold));
+}
+
 void PhotoController::openAssemblySheet() {
+    tellUnreadablePhotos();
     SheetPhotos photos = ReadSheetPhotos(ctx_.session.DrawingFolder, ctx_.doc.Title());
     AddTakenPhotos(photos, slots_.taken);
     {
@@ -122,6 +135,7 @@ void PhotoController::readPhotos() {
         panel_->setThumbnail(
             k, ctx_.doc.PhotoTaken[slot] ? ReadBmpFile(slots_.files[slot]).image : RgbaImage());
     }
+    tellUnreadablePhotos();
 }
 
 }  // namespace kizamo

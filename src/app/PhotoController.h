@@ -34,6 +34,7 @@ private:
     RgbaImage photoOf3DView();
     void takePhoto(int k);
     void openAssemblySheet();
+    void tellUnreadablePhotos();
     void closePanel();
 
     const MainViewContext ctx_;

@@ -185,7 +185,12 @@ DrawingChooser::DrawingChooser(Session& session, Prompter& prompter, QWidget* pa
     dir1_->setFixedHeight(file1_->height());
     setFixedSize(sizeHint());
 
-    ReadDrawingFolder(session_.AppFolder, session_.DrawingFolder);
+    // A drawing folder that has gone gives way to the application folder's DATA, and the user
+    // hears why the chooser opens there.
+    QString vanished;
+    ReadDrawingFolder(session_.AppFolder, session_.DrawingFolder, &vanished);
+    if (!vanished.isEmpty())
+        prompter_.message(MissingDrawingFolderMessage(vanished, session_.DrawingFolder));
     setFolder(session_.DrawingFolder);
     file1_->setFocus();  // arrow keys walk the drawings from the start
 }

@@ -50,6 +50,9 @@ inline const QString DeletedMaterialName = QStringLiteral("******DEL");
 
 using CatalogueTable = std::array<ZairyoRecord, CatalogueSlots>;
 
+// The three views of the dimension drawing, numbered as a dimension line's View stores them.
+enum class DimensionView { Front = 1, Top = 2, Side = 3 };
+
 // One dimension line of the dimension drawing; Measure 0 marks a free slot.
 struct SunpoLine {
     int LineKind = 0;
@@ -75,6 +78,9 @@ struct UndoStore {
     std::array<std::array<WoodPiece, MaxPieces + 1>, MaxUndoLevels + 1> UndoLevels{};
     std::array<int, MaxUndoLevels + 1> UndoPieceCount{};
     std::array<int, MaxUndoLevels + 1> UndoCurrentPiece{};
+    // The document's DesignShiftX and DesignShiftZ when the snapshot was taken.
+    std::array<double, MaxUndoLevels + 1> UndoShiftX{};
+    std::array<double, MaxUndoLevels + 1> UndoShiftZ{};
 };
 
 // The model of the main window; built afresh each time a drawing is started or opened.
@@ -100,6 +106,10 @@ struct Document {
     bool ListEventsEnabled = true;
     int UndoDepth = 0;
     UndoStore Undo;  // about 1 MB; the document lives on the heap
+    // How far the arrow keys of the dimension-line mode have moved the whole design, lines
+    // included, since the document was built; a step back takes the lines back with the pieces.
+    double DesignShiftX = 0;
+    double DesignShiftZ = 0;
 
     // FileName without its ".dtf".
     QString Title() const { return FileName.left(qMax(0, FileName.size() - 4)); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/BmpCodec.h"
 #include "model/CatalogueRecord.h"
 #include "model/PieceList.h"
 #include "model/RecordReader.h"
@@ -391,6 +392,24 @@ QString FindPhotoFile(const QString& folder, const QString& title, int k) {
 
 QString FindPhotoEntry(const QString& folder, const QString& title, int k) {
     return FindPhotoNamed(folder, title, k, QDir::AllEntries | QDir::System);
+}
+
+QStringList UnreadablePhotoEntries(const QString& folder, const QString& title) {
+    QStringList unreadable;
+    for (int k = 0; k < 3; ++k) {
+        const QString entry = FindPhotoEntry(folder, title, k);
+        if (entry.isEmpty()) continue;
+        const QString file = FindPhotoFile(folder, title, k);
+        if (file.isEmpty() || ReadBmpFile(file).image.isNull()) unreadable << entry;
+    }
+    return unreadable;
+}
+
+QString UnreadablePhotosMessage(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths) names << QFileInfo(path).fileName();
+    return QStringLiteral("写真のファイル「%1」を読めませんでした。その写真は表示されません。")
+        .arg(names.join(QStringLiteral("」「")));
 }
 
 }  // namespace kizamo

@@ -60,5 +60,10 @@ QString FindPhotoFile(const QString& folder, const QString& title, int k);
 // The same for anything of that name, a folder, a pipe or a broken link too: whether there is a
 // photo that cannot be read, to be told about.
 QString FindPhotoEntry(const QString& folder, const QString& title, int k);
+// The photos of the drawing `title` in `folder` that are there but cannot be read (a folder, a
+// pipe, a broken link or a damaged file), in slot order.
+QStringList UnreadablePhotoEntries(const QString& folder, const QString& title);
+// "写真のファイル「…」を読めませんでした。…": the names of those photos, for the window.
+QString UnreadablePhotosMessage(const QStringList& paths);
 
 }  // namespace kizamo

@@ -6,14 +6,21 @@
 namespace kizamo {
 namespace {
 
-enum class CutOrder { Natural, Crossed };
+// Which corner cut-back each element of a view's cut array takes. The corners 1-4 of a member
+// lie on one wide face and 5-8 on the other; the views and the 3D body agree on where they are.
+using CutOrder = std::array<int, 9>;
+// A view that faces the member's wide face: element k is corner k.
+constexpr CutOrder kNatural = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+// A view that faces the member's narrow face: the top view of orientations 4 and 5, the front
+// view of orientation 3.
+constexpr CutOrder kCrossed = {0, 5, 1, 4, 8, 6, 2, 3, 7};
+// The front view of a member lying flat (orientation 1): its upper face holds corners 1-4, as
+// the top view and the 3D body have them; the front view's first outline is the face towards
+// the viewer (corners 2, 3, 6, 7), its second the back (1, 4, 5, 8).
+constexpr CutOrder kFrontOfFlat = {0, 2, 6, 7, 3, 1, 5, 8, 4};
 
-// A view that faces the narrow face of the member sees its corners in this order.
-constexpr std::array<int, 9> kCrossed = {0, 5, 1, 4, 8, 6, 2, 3, 7};
-
-void copyCuts(const WoodPiece& piece, CutOrder order, std::array<double, 9>& cuts) {
-    for (int k = 1; k <= 8; ++k)
-        cuts[k] = piece.CornerCut[order == CutOrder::Natural ? k : kCrossed[k]];
+void copyCuts(const WoodPiece& piece, const CutOrder& order, std::array<double, 9>& cuts) {
+    for (int k = 1; k <= 8; ++k) cuts[k] = piece.CornerCut[order[k]];
 }
 
 // The sizes and cut arrays of `piece` in `orientation`, its length taken as `length`.
@@ -34,29 +41,29 @@ void FillExtents(const Document& doc, const WoodPiece& piece, double length, int
     switch (orientation) {
         case 1:
             setSizes(L, T, W);
-            copyCuts(piece, CutOrder::Natural, extents.CutXTop);
-            copyCuts(piece, CutOrder::Crossed, extents.CutXFront);
+            copyCuts(piece, kNatural, extents.CutXTop);
+            copyCuts(piece, kFrontOfFlat, extents.CutXFront);
             break;
         case 2:
             setSizes(W, T, L);
-            copyCuts(piece, CutOrder::Natural, extents.CutZ);
+            copyCuts(piece, kNatural, extents.CutZ);
             break;
         case 3:
             setSizes(T, L, W);
-            copyCuts(piece, CutOrder::Crossed, extents.CutY);
+            copyCuts(piece, kCrossed, extents.CutY);
             break;
         case 4:
             setSizes(L, W, T);
-            copyCuts(piece, CutOrder::Crossed, extents.CutXTop);
-            copyCuts(piece, CutOrder::Natural, extents.CutXFront);
+            copyCuts(piece, kCrossed, extents.CutXTop);
+            copyCuts(piece, kNatural, extents.CutXFront);
             break;
         case 5:
             setSizes(T, W, L);
-            copyCuts(piece, CutOrder::Crossed, extents.CutZ);
+            copyCuts(piece, kCrossed, extents.CutZ);
             break;
         case 6:
             setSizes(W, L, T);
-            copyCuts(piece, CutOrder::Natural, extents.CutY);
+            copyCuts(piece, kNatural, extents.CutY);
             break;
         default:
             break;
@@ -69,6 +76,13 @@ void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceE
     WoodPiece& piece = doc.Pieces.at(static_cast<size_t>(pieceNumber));
     if (piece.Length < 0) piece.Length = 0;
     FillExtents(doc, piece, piece.Length, orientation, extents);
+}
+
+std::array<double, 8> UprightEndCuts(const PieceExtents& e, int orientation) {
+    const auto& y = e.CutY;
+    if (orientation == 3) return {y[7], y[4], y[3], y[8], y[5], y[2], y[1], y[6]};
+    if (orientation == 6) return {y[3], y[7], y[4], y[8], y[1], y[5], y[2], y[6]};
+    return {};
 }
 
 PieceExtents ExtentsOf(Document& doc, int pieceNumber) {

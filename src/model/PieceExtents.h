@@ -25,6 +25,13 @@ struct PieceExtents {
 // sizes stay as the caller had them.
 void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceExtents& extents);
 
+// The cut-backs of the ends of an upright piece (orientation 3 or 6) at the corners of its
+// footprint, taken from CutY: [0..3] shorten its lower end, [4..7] its upper end, each at the
+// footprint's corners left-back, left-front, right-front, right-back. All 0 for the other
+// orientations, whose ends are cut along X or Z instead. The front view and the 3D body both draw
+// upright ends from these.
+std::array<double, 8> UprightEndCuts(const PieceExtents& extents, int orientation);
+
 // The extents of a piece in its own orientation.
 PieceExtents ExtentsOf(Document& doc, int pieceNumber);
 // The same extents for a drawing that must not change: a negative Length counts as 0 but stays

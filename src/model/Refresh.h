@@ -30,11 +30,13 @@ enum class PickMarks3D {
 // How the editing frame's material boxes follow the current piece once the rest is drawn.
 enum class EditingFrame {
     None,
-    // A step back or a deletion made another piece current: both boxes and the size labels show
-    // its material without running a handler, so the selected pieces keep theirs.
+    // A step back, a deletion, a pick in the 3D view or a check mark made another piece current:
+    // both boxes and the size labels show its material without running a handler, so the
+    // selected pieces keep theirs.
     Shown,
-    // A pick in the list, the 3D view or a check mark, or an added piece: the hidden box follows
-    // the current piece and its handler brings the size labels and the material box in line.
+    // A pick in the list (which selects the picked piece alone) or an added piece: the hidden box
+    // follows the current piece and its handler brings the size labels and the material box in
+    // line.
     Followed,
     // The catalogue changed: both lists are filled afresh, and the boxes and the size labels show
     // the current piece's material (the template's without pieces) without running a handler.

@@ -131,7 +131,19 @@ bool WriteSettings(const QString& appFolder, const QString& drawingFolder) {
     return WriteWholeFile(exactPath, drawingFolder.toUtf8() + "\n").ok();
 }
 
-void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder) {
+QString FallbackDrawingFolder(const QString& appFolder) {
+    const QString data = AppFilePath(appFolder, QStringLiteral("DATA"));
+    QDir().mkpath(data);
+    return data;
+}
+
+QString MissingDrawingFolderMessage(const QString& missing, const QString& used) {
+    return QStringLiteral("図面フォルダ「%1」が見つかりません。代わりに「%2」を使います。")
+        .arg(QDir::toNativeSeparators(missing), QDir::toNativeSeparators(used));
+}
+
+void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder, QString* vanished) {
+    if (vanished) vanished->clear();
     ReadSettings(appFolder, drawingFolder);
     const QString data = AppFilePath(appFolder, QStringLiteral("DATA"));
     // A path from a Windows installation ("C:\…"), or one with a NUL, names nothing here.
@@ -143,8 +155,8 @@ void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder) {
     folder = QDir::cleanPath(folder);
     // A folder that has gone (a drive not attached) stays in app.sys for the next run.
     if (!QFileInfo(folder).isDir()) {
-        folder = data;
-        QDir().mkpath(folder);
+        if (vanished && folder != data) *vanished = folder;
+        folder = FallbackDrawingFolder(appFolder);
     }
     drawingFolder = folder;
 }

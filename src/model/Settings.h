@@ -48,7 +48,14 @@ bool WriteSettings(const QString& appFolder, const QString& drawingFolder);
 // The drawing folder every part of the program uses: app.sys read as above, a relative path taken
 // from the application folder, and <application folder>/DATA, created when missing, wherever
 // that leaves no folder or one that does not exist.
-void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder);
+// `vanished`, when given, is set to the folder app.sys names where that folder has gone, and
+// cleared otherwise.
+void ReadDrawingFolder(const QString& appFolder, QString& drawingFolder,
+                       QString* vanished = nullptr);
+// <application folder>/DATA, created when missing: where drawings go when their folder has gone.
+QString FallbackDrawingFolder(const QString& appFolder);
+// "図面フォルダ「…」が見つかりません。…「…」を使います。"
+QString MissingDrawingFolderMessage(const QString& missing, const QString& used);
 
 // Rows 1..21 get the built-in colours and rows 22..100 colours of their own, pale and each
 // distinct, with black text; row 0 is left alone. Only rows 1..20 are ever stored.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/DesignShift.h"
+
 namespace kizamo {
 
 namespace {
@@ -38,6 +40,10 @@ void PushUndoSnapshot(Document& doc) {
                   store.UndoPieceCount.begin() + 1);
         std::move(store.UndoCurrentPiece.begin() + 2, store.UndoCurrentPiece.end(),
                   store.UndoCurrentPiece.begin() + 1);
+        std::move(store.UndoShiftX.begin() + 2, store.UndoShiftX.end(),
+                  store.UndoShiftX.begin() + 1);
+        std::move(store.UndoShiftZ.begin() + 2, store.UndoShiftZ.end(),
+                  store.UndoShiftZ.begin() + 1);
         doc.UndoDepth = MaxUndoLevels;
     }
 
@@ -46,6 +52,8 @@ void PushUndoSnapshot(Document& doc) {
     std::copy(doc.Pieces.begin() + 1, doc.Pieces.begin() + 1 + count, level.begin() + 1);
     store.UndoPieceCount[doc.UndoDepth] = count;
     store.UndoCurrentPiece[doc.UndoDepth] = doc.CurrentPiece;
+    store.UndoShiftX[doc.UndoDepth] = doc.DesignShiftX;
+    store.UndoShiftZ[doc.UndoDepth] = doc.DesignShiftZ;
 }
 
 bool StepBack(Document& doc) {
@@ -58,6 +66,11 @@ bool StepBack(Document& doc) {
     std::copy(level.begin() + 1, level.begin() + 1 + count, doc.Pieces.begin() + 1);
     doc.PieceCount = count;
     doc.CurrentPiece = store.UndoCurrentPiece[doc.UndoDepth];
+    // The dimension lines go back with the pieces when the step undone moved the whole design.
+    ShiftDimensionLines(doc, store.UndoShiftX[doc.UndoDepth] - doc.DesignShiftX,
+                        store.UndoShiftZ[doc.UndoDepth] - doc.DesignShiftZ);
+    doc.DesignShiftX = store.UndoShiftX[doc.UndoDepth];
+    doc.DesignShiftZ = store.UndoShiftZ[doc.UndoDepth];
     doc.ListEventsEnabled = true;
     doc.UndoDepth -= 1;
     return true;

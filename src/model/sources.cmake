@@ -7,6 +7,7 @@ kizamo_layer(model
         CatalogueEdits.cpp
         CatalogueRecord.cpp
         Cp932Text.cpp
+        DesignShift.cpp
         DrawingFile.cpp
         DrawingListing.cpp
         DrawingSave.cpp

@@ -1,6 +1,7 @@
 // Board solids: footprint, levels, outlines, extrusion, half turn, colour, texture and scale.
 #include "scene3d/BoardMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/PieceExtents.h"
@@ -110,13 +111,9 @@ MeshBuilder BuildBoardMesh(Direct3DRM& engine, Document& doc, int piece, const V
     } else {
         std::array<float, 8> offsets{};
         if (withCutBacks) {
-            const auto& cy = e.CutY;
-            if (p->Orientation == 3)
-                offsets = {float(cy[7]), float(cy[4]), float(cy[3]), float(cy[8]),
-                           float(cy[5]), float(cy[2]), float(cy[1]), float(cy[6])};
-            else if (p->Orientation == 6)
-                offsets = {float(cy[3]), float(cy[7]), float(cy[4]), float(cy[8]),
-                           float(cy[1]), float(cy[5]), float(cy[2]), float(cy[6])};
+            const std::array<double, 8> ends = UprightEndCuts(e, p->Orientation);
+            std::transform(ends.begin(), ends.end(), offsets.begin(),
+                           [](double cut) { return float(cut); });
         }
         ExtrudeUprightOutline(solid, footprint, footprint, level, offsets, height, 0);
     }

@@ -3,10 +3,13 @@
 // button reports, and the picture follows the enlarged 3D area.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <vector>
 
@@ -75,11 +78,16 @@ class ThreePanels : public Scene3DWindowTest {
 protected:
     void SetUp() override {
         Scene3DWindowTest::SetUp();
-        const QString panel = QStringLiteral("0,600,6,#TRUE#,%1,0,0,0,0,0,0,0,0,0,0,0");
+        ASSERT_NO_FATAL_FAILURE(openPanels(0));
+    }
+    // The middle panel is of `middleMaterial`: 0 the 1×12 of the others, 1 a 1×10.
+    void openPanels(int middleMaterial) {
+        const QString panel = QStringLiteral("%2,600,6,#TRUE#,%1,0,0,0,0,0,0,0,0,0,0,0");
         test::WriteCp932Lines(
             inFolder("衝立.dtf"),
-            {"\"V10G\"", "[zairyo],1", "\"1×12\",0,20,300,1820,980", "[Sunposen],0", "[data]",
-             panel.arg(0), panel.arg(400), panel.arg(800)});
+            {"\"V10G\"", "[zairyo],2", "\"1×12\",0,20,300,1820,980",
+             "\"1×10\",1,20,250,1820,780", "[Sunposen],0", "[data]", panel.arg(0).arg(0),
+             panel.arg(400).arg(middleMaterial), panel.arg(800).arg(0)});
         open("衝立.dtf", StartKind::OpenDrawing);
         ASSERT_NO_FATAL_FAILURE(show(QSize(1400, 900)));
         ASSERT_EQ(doc().PieceCount, 3);
@@ -196,6 +204,60 @@ TEST_F(ThreePanels, ColourCodedDisplayColoursTheViewOutlines) {
     get<QAbstractButton>("Check3")->click();
     EXPECT_EQ(pixelsOf(partOne), 0);
     EXPECT_EQ(pixelsOf(qRgb(255, 255, 255)), whiteBefore);
+}
+
+// Picking never changes a piece: the material boxes show the current piece's material, and no
+// piece that stays selected takes it, whether a click in the 3D view or a check mark made the
+// current piece.
+TEST_F(ThreePanels, PicksShowTheCurrentMaterialWithoutGivingItToTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(openPanels(1));
+    const std::vector<QPoint> middles = panelMiddles();
+    ASSERT_EQ(middles.size(), 3u);
+    auto* material = get<QComboBox>("Combo1");
+    const int stepsBefore = doc().UndoDepth;
+    const auto materials = [this] {
+        return std::vector<int>{doc().Pieces[1].MaterialIndex, doc().Pieces[2].MaterialIndex,
+                                doc().Pieces[3].MaterialIndex};
+    };
+
+    // Panel 1 is current and Shift-clicked, so it stays selected through the click on panel 2.
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::ShiftModifier, middles[0]);
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::NoModifier, middles[1]);
+    EXPECT_EQ(doc().CurrentPiece, 2);
+    EXPECT_EQ(material->currentIndex(), 1);
+    EXPECT_EQ(get("Label10")->property("text").toString(), "250");
+    EXPECT_EQ(materials(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(doc().UndoDepth, stepsBefore);
+
+    // Only panel 3 selected, given 1×12 in the box while panel 2 stays current; then a check
+    // mark selects panel 2 beside it.
+    QTest::mouseClick(area(), Qt::LeftButton, Qt::ShiftModifier, middles[2]);
+    ASSERT_EQ(selection(), (std::vector<bool>{false, false, true}));
+    material->setCurrentIndex(0);
+    get<QListWidget>("List1")->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(selection(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(materials(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(material->currentIndex(), doc().Pieces[doc().CurrentPiece].MaterialIndex);
+}
+
+// While "材料取り" is open the 3D view shows every piece in its part's colour, the current piece
+// too; once it closes the wood and the red current piece come back ("色分表示" is off).
+TEST_F(ThreePanels, TheCuttingPlanShowsThePartColoursWhileItIsOpen) {
+    ASSERT_GT(CountShade(picture(), Shade::Wood), 0);
+    int woodWhileOpen = -1, redWhileOpen = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        ASSERT_NE(sheet, nullptr);
+        const QImage shown = picture();
+        woodWhileOpen = CountShade(shown, Shade::Wood);
+        redWhileOpen = CountShade(shown, Shade::Red);
+        sheet->close();
+    });
+    click("Command14");
+    EXPECT_EQ(woodWhileOpen, 0);
+    EXPECT_EQ(redWhileOpen, 0);
+    EXPECT_GT(CountShade(picture(), Shade::Wood), 0);
+    EXPECT_GT(CountShade(picture(), Shade::Red), 0);
 }
 
 TEST_F(ThreePanels, ThePictureFollowsTheEnlargedAndRestored3DArea) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -104,10 +105,19 @@ TEST_F(DimensionModeWidgetTest, LiesOverTheViewsFollowsTheWindowAndTakesTheKeys)
     coversAll();
     EXPECT_GT(mode()->width(), 1400);
 
-    // The arrow keys move the design by the grid size.
+    // The arrow keys move the design by the grid size, each move a step that is counted and
+    // redrawn behind the drawing at once (the drawing as opened is the newest step already, so
+    // the first move adds none).
     ASSERT_EQ(QApplication::focusWidget(), mode()->area());
+    const int steps = doc().UndoDepth;
+    const QImage frontBefore = get("Picture6")->grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(doc().Pieces[3].PosX, 19 + 50);
+    EXPECT_NE(get("Picture6")->grab().toImage(), frontBefore);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(doc().Pieces[3].PosX, 19 + 100);
+    EXPECT_EQ(doc().UndoDepth, steps + 1);
+    EXPECT_EQ(get<QLabel>("Label32")->text(), QString::number(steps + 1));
 
     click("LeaveMode");
     EXPECT_FALSE(mode()->isVisible());
@@ -116,6 +126,10 @@ TEST_F(DimensionModeWidgetTest, LiesOverTheViewsFollowsTheWindowAndTakesTheKeys)
         EXPECT_TRUE(get(name)->isEnabled()) << name.toStdString();
     EXPECT_TRUE(get("Command38")->isVisible());
     EXPECT_TRUE(get("Command2(8)")->isEnabled());
+    click("Command2(4)");  // the moves are undone like any other, one at a time
+    EXPECT_EQ(doc().Pieces[3].PosX, 19 + 50);
+    click("Command2(4)");
+    EXPECT_EQ(doc().Pieces[3].PosX, 19);
 }
 
 TEST_F(DimensionModeWidgetTest, ALineMadeInTheModeIsBackedUpSavedAndReopened) {

@@ -109,17 +109,21 @@ TEST_F(EditingWidgetTest, AddingIsRefusedWithAMessageWhenTheTableIsFull) {
     EXPECT_EQ(doc().PieceCount, MaxPieces);
 }
 
-// A default catalogue that cannot be read leaves a new drawing without materials; OK says why
-// instead of doing nothing, and the panel stays open.
-TEST_F(EditingWidgetTest, AddingWithoutMaterialsSaysWhy) {
+// A default catalogue that cannot be read is told, and a new drawing takes the built-in materials
+// instead, so that pieces can be added all the same.
+TEST_F(EditingWidgetTest, AnUnreadableCatalogueIsToldAndTheBuiltInMaterialsServe) {
     writeCatalogue({"\"壊れ\",0,19"});  // a record cut short
-    open();
-    EXPECT_EQ(get<QListWidget>("List3")->count(), 0);
     prompter.answers = {Prompter::Answer::Ok};
-    add(-1, "600");
-    EXPECT_EQ(prompter.messages, QStringList{NoMaterialMessage});
-    EXPECT_EQ(doc().PieceCount, 0);
-    EXPECT_FALSE(get<QGroupBox>("Frame6")->isHidden());
+    open();
+    EXPECT_EQ(prompter.messages, QStringList{UnreadableDefaultCatalogueMessage()});
+    CatalogueTable builtIn{};
+    int builtInCount = 0;
+    SetBuiltInCatalogue(builtIn, builtInCount);
+    ASSERT_GT(builtInCount, 0);
+    EXPECT_EQ(get<QListWidget>("List3")->count(), builtInCount);
+    EXPECT_EQ(get<QListWidget>("List3")->item(0)->text(), builtIn[0].Name);
+    add(0, "600");
+    EXPECT_EQ(doc().PieceCount, 1);
 }
 
 TEST_F(EditingWidgetTest, TypedLengthGoesToEverySelectedPieceAndUndoBringsItBack) {

@@ -12,6 +12,8 @@
 #include "app/StartRules.h"
 #include "model/DrawingFile.h"
 #include "model/DrawingSave.h"
+#include "model/Settings.h"
+#include "model/TextFile.h"
 #include "support/MainWindowHarness.h"
 
 using namespace kizamo;
@@ -77,17 +79,70 @@ TEST_F(FileWidgetTest, CancelOfTheOverwriteQuestionBringsTheDialogBack) {
     EXPECT_EQ(old.readAll(), QByteArray("old\r\n"));
 }
 
-TEST_F(FileWidgetTest, WriteErrorsAreToldAndTheDialogComesBack) {
+// A title too long for the folder is refused as the start menu refuses it, before a photo or the
+// drawing is written: one whose drawing would fit but whose photos would not, and one past every
+// name limit. The dialog comes back.
+TEST_F(FileWidgetTest, TitlesTooLongAreRefusedBeforeAnythingIsWritten) {
     open("棚.dtf", StartKind::NewDrawing);
     addPiece("600");
-    const QString tooLong = inFolder(QString(300, QChar('a')));
-    prompter.answers = {Answer::Yes, Answer::Ok};
-    prompter.saveNames = {tooLong, inFolder("無事")};
+    const qsizetype longest = LongestTitleBytes(session.DrawingFolder);
+    const QString refused = TitleTooLongMessage(longest);
+    prompter.answers = {Answer::Yes, Answer::Ok, Answer::Ok};
+    prompter.saveNames = {inFolder(QString(longest + 1, QChar('a'))),
+                          inFolder(QString(300, QChar('b')) + ".dtf"),
+                          inFolder(QString(longest, QChar('c')))};
     click("save_btn");
-    // Told that the name is too long, not that it holds a forbidden character.
+    EXPECT_EQ(prompter.messages, (QStringList{SaveQuestion, refused, refused}));
+    const QStringList written = QDir(session.DrawingFolder).entryList(QDir::Files);
+    EXPECT_EQ(written, (QStringList{QString(longest, QChar('c')) + ".dtf",
+                                    QString(longest, QChar('c')) + "Img0.BMP"}));
+}
+
+// A drawing folder that has gone while the window was open: the dialog offers the application
+// folder's DATA (made afresh), says why, and the drawing is saved there.
+TEST_F(FileWidgetTest, TheSaveDialogOffersDataWhenTheDrawingFolderHasGone) {
+    session.DrawingFolder = dir.filePath("図面");
+    ASSERT_TRUE(QDir().mkpath(session.DrawingFolder));
+    open("棚.dtf", StartKind::NewDrawing);
+    addPiece("600");
+    ASSERT_TRUE(QDir(session.DrawingFolder).removeRecursively());
+    ASSERT_TRUE(QDir(dir.filePath("DATA")).removeRecursively());
+    const QString data = dir.filePath("DATA");
+
+    prompter.answers = {Answer::Yes, Answer::Ok};
+    prompter.saveNames = {data + "/棚.dtf"};
+    click("save_btn");
     EXPECT_EQ(prompter.messages,
-              (QStringList{SaveQuestion, SaveErrorMessage(SaveError::NameTooLong)}));
-    EXPECT_TRUE(QFile::exists(inFolder("無事.dtf")));
+              (QStringList{SaveQuestion,
+                           MissingDrawingFolderMessage(dir.filePath("図面"), data)}));
+    EXPECT_EQ(prompter.savePaths, QStringList{data + "/棚.dtf"});
+    EXPECT_TRUE(QFile::exists(data + "/棚.dtf"));
+    EXPECT_EQ(session.DrawingFolder, data);
+}
+
+// An unusable Zairyo.dat and photos that are there but cannot be read are told, each once a run;
+// a new drawing then takes the built-in materials.
+TEST_F(FileWidgetTest, FallbacksAreToldOnceARun) {
+    ASSERT_TRUE(QFile::remove(dir.filePath("Zairyo.dat")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Zairyo.dat"));
+    prompter.answers = {Answer::Ok};
+    open("新.dtf", StartKind::NewDrawing);
+    EXPECT_EQ(prompter.messages, QStringList{UnreadableDefaultCatalogueMessage()});
+    EXPECT_GT(doc().CatalogueCount, 0);
+    open("新2.dtf", StartKind::NewDrawing);
+    EXPECT_EQ(prompter.messages.size(), 1);
+
+    test::WriteCp932Lines(inFolder("本棚.dtf"), ShelfDrawing);
+    ASSERT_TRUE(QDir(session.DrawingFolder).mkdir("本棚img0.bmp"));
+    ASSERT_TRUE(WriteWholeFile(inFolder("本棚Img1.BMP"), QByteArray("BM not a picture")).ok());
+    prompter.messages.clear();
+    prompter.answers = {Answer::Ok};
+    open("本棚.dtf", StartKind::OpenDrawing);
+    EXPECT_EQ(prompter.messages, QStringList{UnreadablePhotosMessage(
+                                     {inFolder("本棚img0.bmp"), inFolder("本棚Img1.BMP")})});
+    EXPECT_TRUE(prompter.messages.value(0).contains("「本棚img0.bmp」「本棚Img1.BMP」"));
+    open("本棚.dtf", StartKind::OpenDrawing);
+    EXPECT_EQ(prompter.messages.size(), 1);
 }
 
 // A folder that does not exist is no silent end: the user is told and the dialog comes back with
@@ -146,7 +201,10 @@ TEST_F(FileWidgetTest, SavingOutsideTheDrawingFolderMovesTheFolderForThisRun) {
 TEST_F(FileWidgetTest, OpeningReadsThePiecesListAndPhotos) {
     test::WriteCp932Lines(inFolder("棚.dtf"), ShelfDrawing);
     test::WriteCp932Lines(inFolder("棚img0.bmp"), {"photo"});
+    prompter.answers = {Answer::Ok};
     open("棚.dtf", StartKind::OpenDrawing);
+    // The photo is no picture: the user hears so, and it still counts as taken.
+    EXPECT_EQ(prompter.messages, QStringList{UnreadablePhotosMessage({inFolder("棚img0.bmp")})});
     const Document& doc = window->document();
     EXPECT_EQ(doc.PieceCount, 2);
     EXPECT_EQ(doc.CurrentPiece, 1);

@@ -172,11 +172,17 @@ TEST_F(DrawingChooserWidgetTest, OpensOnTheDefaultFolderAndListsOnlyDrawings) {
     EXPECT_TRUE(framed(*dialog).empty());
 }
 
+// A folder that has gone is said, with where the chooser opens instead; an app.sys that names no
+// folder is not.
 TEST_F(DrawingChooserWidgetTest, MissingOrUnreadableDefaultFolderFallsBackToData) {
     const QString data = app.path() + "/DATA";
     ASSERT_TRUE(WriteSettings(app.path(), app.path() + "/消えた"));
     {
+        prompter.answers = {Prompter::Answer::Ok};
         auto dialog = open();
+        EXPECT_EQ(prompter.messages,
+                  QStringList{MissingDrawingFolderMessage(app.path() + "/消えた", data)});
+        EXPECT_TRUE(prompter.messages.value(0).startsWith("図面フォルダ「"));
         EXPECT_EQ(dialog->folder(), data);
         EXPECT_TRUE(QFileInfo(data).isDir()) << "the folder is created";
         EXPECT_EQ(session.DrawingFolder, data);
@@ -192,6 +198,7 @@ TEST_F(DrawingChooserWidgetTest, MissingOrUnreadableDefaultFolderFallsBackToData
         EXPECT_EQ(dialog->folder(), data);
         EXPECT_EQ(listed(*dialog), QStringList{"データ.dtf"});
     }
+    EXPECT_EQ(prompter.messages.size(), 1);
 }
 
 TEST_F(DrawingChooserWidgetTest, OkHandsBackTheHighlightedDrawingAndMakesTheFolderDefault) {

@@ -69,8 +69,9 @@ struct CutCase {
 
 TEST_F(TwoByFour, CornerCutsGoToTheViewsInNaturalOrCrossedOrder) {
     const CutCase cases[] = {
-        {1, 1, 1, 2, 0, 0}, {4, 1, 2, 1, 0, 0}, {2, 1, 0, 0, 1, 0}, {5, 1, 0, 0, 2, 0},
-        {6, 1, 0, 0, 0, 1}, {3, 1, 0, 0, 0, 2}, {1, 5, 5, 1, 0, 0}, {3, 7, 0, 0, 0, 8},
+        {1, 1, 1, 5, 0, 0}, {4, 1, 2, 1, 0, 0}, {2, 1, 0, 0, 1, 0}, {5, 1, 0, 0, 2, 0},
+        {6, 1, 0, 0, 0, 1}, {3, 1, 0, 0, 0, 2}, {1, 5, 5, 6, 0, 0}, {1, 2, 2, 1, 0, 0},
+        {3, 7, 0, 0, 0, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/DrawingFile.h"
+#include "model/Undo.h"
 #include "output/dimensions/DimensionEditing.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ShelfDesign.h"
@@ -226,6 +227,8 @@ TEST_F(Editing, ASecondPointInAnotherViewStartsAgainFromIt) {
     EXPECT_EQ(doc.Sunpo[1].View, 3);
 }
 
+// Each move is a step that can be undone: a snapshot before it, the undo counter and the whole
+// window refreshed after it, and a step back takes the pieces and the lines back together.
 TEST_F(Editing, ArrowKeysMoveEveryPieceAndTheLinesWithThem) {
     make({0, 0, 1}, {438, 0, 1});  // front: X and Y
     press(Qt::LeftButton, 900, 1200);
@@ -235,9 +238,13 @@ TEST_F(Editing, ArrowKeysMoveEveryPieceAndTheLinesWithThem) {
     press(Qt::LeftButton, 1700, 1200);
     const SunpoLine front = doc.Sunpo[1], top = doc.Sunpo[2], side = doc.Sunpo[3];
 
-    EXPECT_TRUE(OnDrawingKey(doc, state, Qt::Key_Right, false, 50, metrics, prompter).PiecesMoved);
-    EXPECT_TRUE(OnDrawingKey(doc, state, Qt::Key_Down, false, 50, metrics, prompter).PiecesMoved);
-    EXPECT_FALSE(OnDrawingKey(doc, state, Qt::Key_Left, true, 50, metrics, prompter).PiecesMoved);
+    const int steps = doc.UndoDepth;
+    Refresh whole = RedrawAll();
+    whole.UndoCounter = true;
+    EXPECT_EQ(OnDrawingKey(doc, state, Qt::Key_Right, false, 50, metrics, prompter).Main, whole);
+    EXPECT_EQ(OnDrawingKey(doc, state, Qt::Key_Down, false, 50, metrics, prompter).Main, whole);
+    EXPECT_FALSE(OnDrawingKey(doc, state, Qt::Key_Left, true, 50, metrics, prompter).Main);
+    EXPECT_EQ(doc.UndoDepth, steps + 2);
     EXPECT_EQ(doc.Pieces[1].PosX, 50);
     EXPECT_EQ(doc.Pieces[1].PosZ, 50);
     EXPECT_EQ(doc.Pieces[3].PosX, 69);
@@ -256,6 +263,24 @@ TEST_F(Editing, ArrowKeysMoveEveryPieceAndTheLinesWithThem) {
     EXPECT_NE(std::find(corners.begin(), corners.end(),
                         SnapPoint{doc.Sunpo[2].AnchorX2, doc.Sunpo[2].AnchorY2, 2}),
               corners.end());
+
+    ASSERT_TRUE(StepBack(doc));
+    EXPECT_EQ(doc.Pieces[1].PosZ, 0);
+    EXPECT_EQ(doc.Sunpo[2].AnchorY2, top.AnchorY2);
+    EXPECT_EQ(doc.Sunpo[2].AnchorX1, top.AnchorX1 + 50);
+    ASSERT_TRUE(StepBack(doc));
+    EXPECT_EQ(doc.Pieces[1].PosX, 0);
+    for (const auto& [moved, before] : {std::pair{doc.Sunpo[1], front}, {doc.Sunpo[2], top},
+                                        {doc.Sunpo[3], side}}) {
+        EXPECT_EQ(moved.AnchorX1, before.AnchorX1);
+        EXPECT_EQ(moved.AnchorY2, before.AnchorY2);
+        EXPECT_EQ(moved.LabelX, before.LabelX);
+    }
+    // A step back over a command that did not move the design leaves the lines where they are.
+    doc.Pieces[1].Length += 100;
+    PushUndoSnapshot(doc);
+    ASSERT_TRUE(StepBack(doc));
+    EXPECT_EQ(doc.Sunpo[2].AnchorX1, top.AnchorX1);
 }
 
 TEST_F(Editing, ThousandLinesFillTheTableAndADeletedSlotIsUsedAgain) {

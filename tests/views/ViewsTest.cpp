@@ -155,14 +155,15 @@ TEST_F(Views, OutlinesFollowTheCornerCutsInBothViews) {
     state.ScrollY = 60;
     state.ScrollZ = 80;
     DrawPiece(views, false);
-    // Along X: the top view faces the wide face, the front view the narrow one (crossed corners).
+    // Along X: the top view faces the wide face, with corners 1-4 on its upper face; the front
+    // view shows that face along its upper edge, the front corners first, then the back ones.
     const std::vector<Points> topExpected = {
         {{110, 300}, {660, 300}, {670, 389}, {120, 389}},
         {{150, 300}, {620, 300}, {630, 389}, {160, 389}},
     };
     const std::vector<Points> frontExpected = {
-        {{150, 200}, {620, 200}, {660, 239}, {110, 239}},
-        {{160, 200}, {630, 200}, {670, 239}, {120, 239}},
+        {{120, 200}, {670, 200}, {630, 239}, {160, 239}},
+        {{110, 200}, {660, 200}, {620, 239}, {150, 239}},
     };
     EXPECT_EQ(outlines(top, ViewKind::Top), topExpected);
     EXPECT_EQ(outlines(front, ViewKind::Front), frontExpected);
@@ -180,12 +181,16 @@ TEST_F(Views, OutlinesFollowTheCornerCutsInBothViews) {
     const Points plainFront = {{100, 200}, {189, 200}, {189, 239}, {100, 239}};
     EXPECT_EQ(outlines(front, ViewKind::Front), (std::vector<Points>{plainFront, plainFront}));
 
-    // Upright: the front view stays a plain rectangle even with cut ends.
+    // Upright: the front view cuts the ends back along Y, the front face first; the top view,
+    // looking along the length, shows the plain footprint.
     doc.Pieces[n].Orientation = 3;
     forget();
     DrawPiece(views, false);
-    const Points upright = {{100, 200}, {139, 200}, {139, 800}, {100, 800}};
-    EXPECT_EQ(outlines(front, ViewKind::Front), (std::vector<Points>{upright, upright}));
+    EXPECT_EQ(outlines(front, ViewKind::Front),
+              (std::vector<Points>{{{100, 210}, {139, 250}, {139, 760}, {100, 720}},
+                                   {{100, 260}, {139, 220}, {139, 730}, {100, 770}}}));
+    const Points footprint = {{100, 300}, {139, 300}, {139, 389}, {100, 389}};
+    EXPECT_EQ(outlines(top, ViewKind::Top), (std::vector<Points>{footprint, footprint}));
 }
 
 TEST_F(Views, SelectedPieceIsFramedOnlyWhileNoDragZoneIsSet) {

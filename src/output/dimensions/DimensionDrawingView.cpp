@@ -344,7 +344,7 @@ void DimensionDrawingView::apply(const DimensionEditResult& result) {
         redraw();
     area_->update();
     if (result.LinesChanged) emit linesChanged();
-    if (result.PiecesMoved) emit piecesMoved();
+    if (result.Main) emit piecesMoved(result.Main);
 }
 
 void DimensionDrawingView::exportDrawing() {

@@ -97,8 +97,8 @@ signals:
     void printRequested();
     // "寸法線モード終了": the window leaves the mode.
     void leaveRequested();
-    // The arrow keys moved every piece; the main views are due to be redrawn.
-    void piecesMoved();
+    // The arrow keys moved every piece, after an undo snapshot: the main window's refresh.
+    void piecesMoved(const Refresh& refresh);
     // A dimension line was made, placed, turned or deleted.
     void linesChanged();
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/DesignShift.h"
+#include "model/Undo.h"
+
 namespace kizamo {
 namespace {
 
@@ -59,44 +62,18 @@ void EndPicking(DimensionEditState& state) {
     state.Overlays = {};
 }
 
-// Moves one view's values of a line: h along its horizontal axis, v along its vertical one.
-void ShiftLine(SunpoLine& line, double h, double v) {
-    for (double* x : {&line.LineX1, &line.LineX2, &line.AnchorX1, &line.AnchorX2, &line.LabelX})
-        *x += h;
-    for (double* y : {&line.LineY1, &line.LineY2, &line.AnchorY1, &line.AnchorY2, &line.LabelY})
-        *y += v;
-}
-
-// How far a move of the design by (dx, dz) moves the values of a view: the front view shows X
-// and Y, the top view X and Z, the side view Z and Y.
-std::pair<double, double> ShiftInView(int view, double dx, double dz) {
-    switch (view) {
-        case int(DimensionView::Front):
-            return {dx, 0};
-        case int(DimensionView::Top):
-            return {dx, dz};
-        case int(DimensionView::Side):
-            return {dz, 0};
-        default:
-            return {0, 0};
-    }
-}
-
+// A move of the pieces like any other: one undo snapshot, then the main window's full refresh.
 DimensionEditResult MoveDesign(Document& doc, DimensionEditState& state, double dx, double dz) {
-    for (int i = 1; i <= PiecesInTable(doc); ++i) {
-        doc.Pieces[static_cast<size_t>(i)].PosX += dx;
-        doc.Pieces[static_cast<size_t>(i)].PosZ += dz;
+    DimensionEditResult result;
+    if (PiecesInTable(doc) > 0) {
+        PushUndoSnapshot(doc);
+        result.Main = RedrawAll();
+        result.Main.UndoCounter = true;
     }
-    for (int n = 1; n <= std::clamp(doc.SunpoCount, 0, MaxSunpoLines); ++n) {
-        SunpoLine& line = doc.Sunpo[static_cast<size_t>(n)];
-        const auto [h, v] = ShiftInView(line.View, dx, dz);
-        ShiftLine(line, h, v);
-    }
+    ShiftDesign(doc, dx, dz);
     const auto [h, v] = ShiftInView(state.First.View, dx, dz);
     state.First.H += h;
     state.First.V += v;
-    DimensionEditResult result;
-    result.PiecesMoved = PiecesInTable(doc) > 0;
     result.LinesChanged = doc.SunpoCount > 0;
     return result;
 }

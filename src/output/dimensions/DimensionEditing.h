@@ -1,6 +1,6 @@
 // Making, placing, turning, moving and deleting dimension lines: the click state of the
 // dimension-line mode as a small state machine over the document. Each event answers what the
-// window has to do next (redraw, show a new zoom, tell the main views the pieces moved).
+// window has to do next (redraw, show a new zoom, refresh the main window after the pieces moved).
 #pragma once
 
 #include <Qt>
@@ -8,6 +8,7 @@
 
 #include "model/Prompter.h"
 #include "model/Document.h"
+#include "model/Refresh.h"
 #include "output/dimensions/DimensionDrawing.h"
 #include "output/dimensions/DimensionLayout.h"
 
@@ -43,7 +44,8 @@ PlacingMetrics PlacingMetricsFor(const DimensionViewport& viewport, int orthogra
 struct DimensionEditResult {
     bool Redraw = false;        // the drawing changed
     bool LinesChanged = false;  // the document's dimension lines changed
-    bool PiecesMoved = false;   // every piece moved: the main views are due to be redrawn
+    // Every piece moved (an undo snapshot was taken): what the main window brings up to date.
+    Refresh Main;
     std::optional<int> Zoom;    // the zoom bar is to show this value (which redraws)
 };
 

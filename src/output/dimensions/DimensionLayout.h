@@ -11,9 +11,6 @@
 
 namespace kizamo {
 
-// The three views of the drawing, numbered as a dimension line's View stores them.
-enum class DimensionView { Front = 1, Top = 2, Side = 3 };
-
 
 // A model point (h, v) of a view is drawn at (h - oh, v - ov).
 struct ViewOrigin {
