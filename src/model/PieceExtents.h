@@ -28,8 +28,8 @@ void ComputePieceExtents(Document& doc, int pieceNumber, int orientation, PieceE
 // The cut-backs of the ends of an upright piece (orientation 3 or 6) at the corners of its
 // footprint, taken from CutY: [0..3] shorten its lower end, [4..7] its upper end, each at the
 // footprint's corners left-back, left-front, right-front, right-back. All 0 for the other
-// orientations, whose ends are cut along X or Z instead. The front view and the 3D body both draw
-// upright ends from these.
+// orientations, whose ends are cut along X or Z instead. The 3D body cuts upright ends with these;
+// the front view keeps an upright piece a rectangle.
 std::array<double, 8> UprightEndCuts(const PieceExtents& extents, int orientation);
 
 // The extents of a piece in its own orientation.

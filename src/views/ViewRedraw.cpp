@@ -68,25 +68,21 @@ void drawOutline(ViewContext& views, const WoodPiece& p, const PieceExtents& e) 
     const auto& cx = e.CutXTop;
     const auto& cz = e.CutZ;
     const auto& cf = e.CutXFront;
-    // An upright piece's ends are cut along Y, as the 3D body cuts them: [0..3] the lower end,
-    // [4..7] the upper one, at the footprint's left-back, left-front, right-front, right-back.
-    const std::array<double, 8> v = UprightEndCuts(e, p.Orientation);
     const ViewKind T = ViewKind::Top;
     const ViewKind Fr = ViewKind::Front;
     // Corners 1-4 and 5-8 of the box; the front view's first outline is the front face, its
-    // second the back.
+    // second the back. The front view cuts back only along X: an upright piece's cut ends show
+    // in the 3D view, its front outline stays a rectangle.
     const CanvasPoint top14[] = {at(T, X + cx[1], Z + cz[2]), at(T, X + W - cx[4], Z + cz[1]),
                                  at(T, X + W - cx[3], Z + H - cz[4]),
                                  at(T, X + cx[2], Z + H - cz[3])};
     const CanvasPoint top58[] = {at(T, X + cx[5], Z + cz[6]), at(T, X + W - cx[8], Z + cz[5]),
                                  at(T, X + W - cx[7], Z + H - cz[8]),
                                  at(T, X + cx[6], Z + H - cz[7])};
-    const CanvasPoint front14[] = {at(Fr, X + cf[1], Y + v[5]), at(Fr, X + F - cf[4], Y + v[6]),
-                                   at(Fr, X + F - cf[3], Y + G - v[2]),
-                                   at(Fr, X + cf[2], Y + G - v[1])};
-    const CanvasPoint front58[] = {at(Fr, X + cf[5], Y + v[4]), at(Fr, X + F - cf[8], Y + v[7]),
-                                   at(Fr, X + F - cf[7], Y + G - v[3]),
-                                   at(Fr, X + cf[6], Y + G - v[0])};
+    const CanvasPoint front14[] = {at(Fr, X + cf[1], Y), at(Fr, X + F - cf[4], Y),
+                                   at(Fr, X + F - cf[3], Y + G), at(Fr, X + cf[2], Y + G)};
+    const CanvasPoint front58[] = {at(Fr, X + cf[5], Y), at(Fr, X + F - cf[8], Y),
+                                   at(Fr, X + F - cf[7], Y + G), at(Fr, X + cf[6], Y + G)};
     views.top.polyline(top14, true, colour);
     views.top.polyline(top58, true, colour);
     views.front.polyline(front14, true, colour);

@@ -1,5 +1,6 @@
 // The corner cut-backs as the two views draw them and as the 3D body builds them: every corner
-// either view draws is a corner of the body seen from that side, in every orientation.
+// either view draws is a corner of the body seen from that side, in every orientation (the
+// front view cutting back only along X).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/PieceExtents.h"
 #include "scene3d/SceneFixture.h"
 #include "support/RecordingCanvas.h"
 #include "views/ViewGeometry.h"
@@ -28,6 +30,15 @@ CornerSet Sorted(CornerSet points) {
 
 long Hundredths(double mm) {
     return std::lround(mm * 100);
+}
+
+// A piece's box in the front view, its corners twice, as the view draws it without cut-backs.
+CornerSet FrontBox(Document& doc, int piece) {
+    const WoodPiece& p = doc.Pieces[std::size_t(piece)];
+    const PieceExtents e = ExtentsOf(doc, piece);
+    const long x0 = Hundredths(p.PosX), x1 = Hundredths(p.PosX + e.FrontWidth);
+    const long y0 = Hundredths(p.PosY), y1 = Hundredths(p.PosY + e.FrontHeight);
+    return Sorted({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
 struct CornerCutAgreement : test::SceneFixture {
@@ -90,7 +101,9 @@ TEST_F(CornerCutAgreement, BothViewsDrawTheCornersOfTheBodyInEveryOrientation) {
                                             << " cut");
             const CornerSet frontDrawn = drawn(ViewKind::Front);
             ASSERT_EQ(frontDrawn.size(), 8u);
-            EXPECT_EQ(frontDrawn, body(n, ViewKind::Front));
+            // An upright piece's ends are cut along Y, which the front view does not draw.
+            const bool upright = orientation == 3 || orientation == 6;
+            EXPECT_EQ(frontDrawn, upright ? FrontBox(doc, n) : body(n, ViewKind::Front));
             EXPECT_EQ(drawn(ViewKind::Top), body(n, ViewKind::Top));
         }
     }

@@ -181,14 +181,13 @@ TEST_F(Views, OutlinesFollowTheCornerCutsInBothViews) {
     const Points plainFront = {{100, 200}, {189, 200}, {189, 239}, {100, 239}};
     EXPECT_EQ(outlines(front, ViewKind::Front), (std::vector<Points>{plainFront, plainFront}));
 
-    // Upright: the front view cuts the ends back along Y, the front face first; the top view,
-    // looking along the length, shows the plain footprint.
+    // Upright: the front view stays a plain rectangle even with cut ends; the top view, looking
+    // along the length, shows the plain footprint.
     doc.Pieces[n].Orientation = 3;
     forget();
     DrawPiece(views, false);
-    EXPECT_EQ(outlines(front, ViewKind::Front),
-              (std::vector<Points>{{{100, 210}, {139, 250}, {139, 760}, {100, 720}},
-                                   {{100, 260}, {139, 220}, {139, 730}, {100, 770}}}));
+    const Points upright = {{100, 200}, {139, 200}, {139, 800}, {100, 800}};
+    EXPECT_EQ(outlines(front, ViewKind::Front), (std::vector<Points>{upright, upright}));
     const Points footprint = {{100, 300}, {139, 300}, {139, 389}, {100, 389}};
     EXPECT_EQ(outlines(top, ViewKind::Top), (std::vector<Points>{footprint, footprint}));
 }
