@@ -9,6 +9,7 @@
 #include "app/ViewArea.h"
 #include "app/ZoomGridPanel.h"
 #include "model/Prompter.h"
+#include "model/Undo.h"
 #include "scene3d/Scene3DController.h"
 
 namespace kizamo {
@@ -16,8 +17,11 @@ namespace kizamo {
 ScreenRefresh::ScreenRefresh(Document& doc, const MainPanels& panels, Prompter& prompter)
     : doc_(doc), panels_(panels), prompter_(prompter) {}
 
+// Besides what the command asks for, the undo counter's steps forward follow the pieces after
+// every command: a change without an undo snapshot ends them too.
 void ScreenRefresh::apply(const Refresh& refresh) {
     ApplyRefresh(refresh, *this);
+    panels_.toolbar->showUndoDepth(doc_.UndoDepth, StepsForward(doc_));
 }
 
 bool ScreenRefresh::applyOrTell(const CommandResult& result) {
@@ -37,7 +41,7 @@ void ScreenRefresh::hideMoveGhosts() {
 }
 
 void ScreenRefresh::showUndoCounter() {
-    panels_.toolbar->showUndoDepth(doc_.UndoDepth);
+    panels_.toolbar->showUndoDepth(doc_.UndoDepth, StepsForward(doc_));
 }
 
 void ScreenRefresh::resetDrag() {

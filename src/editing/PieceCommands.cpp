@@ -120,7 +120,15 @@ Refresh StepBackOneStep(Document& doc) {
     return r;
 }
 
+Refresh StepForwardOneStep(Document& doc) {
+    if (!StepForward(doc)) return {.HideMoveGhosts = true, .UndoCounter = true};
+    Refresh r = LengthChanged();
+    r.HideMoveGhosts = r.ResetDrag = r.Restart3D = true;
+    return r;
+}
+
 Refresh StartUndoHistory(Document& doc) {
+    ForgetStepsForward(doc);
     doc.UndoDepth = 0;
     PushUndoSnapshot(doc);
     return {.UndoCounter = true};

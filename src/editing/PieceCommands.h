@@ -52,6 +52,9 @@ Refresh RotatePiece(Document& doc);
 
 // "１段階戻る": restores the newest undo snapshot; only the move ghosts change when there is none.
 Refresh StepBackOneStep(Document& doc);
+// Ctrl+Y: brings back what the last step back took, while nothing changed since; otherwise only
+// the move ghosts and the undo counter change.
+Refresh StepForwardOneStep(Document& doc);
 
 // A drawing started, opened or loaded begins its undo history with one snapshot of itself.
 Refresh StartUndoHistory(Document& doc);

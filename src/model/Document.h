@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace kizamo {
 
@@ -34,6 +35,7 @@ struct WoodPiece {
     std::array<double, 9> CornerCut{};  // [1..8]: cut-back of each box corner along the length
     int OverlapMark = 0;  // 0 normal, 1 same place and orientation as another, 2 zero length
     bool CurrentMark = false;
+    bool operator==(const WoodPiece&) const = default;
 };
 
 // One material of a catalogue ("材料").
@@ -77,6 +79,12 @@ struct UndoStore {
     std::array<int, MaxUndoLevels + 1> UndoCurrentPiece{};
 };
 
+// A piece table as a step back found it, for stepping forward again.
+struct RedoStep {
+    std::vector<WoodPiece> Pieces;  // slots 1..PieceCount of the time
+    int CurrentPiece = 0;
+};
+
 // The model of the main window; built afresh each time a drawing is started or opened.
 struct Document {
     std::array<WoodPiece, MaxPieces + 1> Pieces{};
@@ -100,6 +108,9 @@ struct Document {
     bool ListEventsEnabled = true;
     int UndoDepth = 0;
     UndoStore Undo;  // about 1 MB; the document lives on the heap
+    // What the step backs since the last snapshot took back, the newest last; the snapshots
+    // themselves stay as they are.
+    std::vector<RedoStep> Redo;
 
     // FileName without its ".dtf".
     QString Title() const { return FileName.left(qMax(0, FileName.size() - 4)); }

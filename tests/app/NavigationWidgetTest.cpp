@@ -1,0 +1,92 @@
+// Finding one's way as a desktop user expects: the wheel over the views, Home for the whole
+// design, Ctrl+Y after undo, the window's keys in a length box once its typing is applied, and
+// the length box's warning for a piece longer than its stock.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "model/PieceExtents.h"
+#include "support/MainWindowHarness.h"
+#include "views/ViewState.h"
+
+using namespace kizamo;
+
+namespace {
+
+class NavigationWidgetTest : public test::MainWindowHarness {
+protected:
+    void SetUp() override {
+        MainWindowHarness::SetUp();
+        writeCatalogue({test::OneByFour, test::TwoByFour, test::TwoBySix});
+        open();
+        ASSERT_NO_FATAL_FAILURE(show(QSize(1400, 900)));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // A wheel turn over `view` at `at`: eighths of a degree, or pixels from a touchpad.
+    static void turn(QWidget* view, QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers = {},
+                     QPoint pixels = {}) {
+        QWheelEvent event(at, view->mapToGlobal(at), pixels, angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &event);
+    }
+    void press(QWidget* focus, int key, Qt::KeyboardModifiers modifiers = {}) {
+        focus->setFocus();
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+    }
+    int bar(const char* name) { return get<QScrollBar>(name)->value(); }
+    int zoom() { return ZoomTable[static_cast<size_t>(bar("size"))]; }
+    // The design millimetre at pixel `px` of a view across (X) or down (Y or Z).
+    double across(int px) { return bar("DispSC") + px * 15.0 / zoom(); }
+    double down(const char* scrollBar, int px) { return bar(scrollBar) + px * 15.0 / zoom(); }
+    // True when both views show every piece whole, with the overall-size lines 360 twips beyond.
+    bool showsWholeDesign() {
+        const PieceBounds b = BoundsOfPieces(doc());
+        const QWidget* front = get("Picture6");
+        const QWidget* top = get("Picture5");
+        const auto within = [](double lo, double hi, int from, int px, int zoom) {
+            return from <= lo && hi + 360.0 / zoom <= from + px * 15.0 / zoom;
+        };
+        return within(b.MinX, b.MaxX, bar("DispSC"), top->width(), zoom()) &&
+               within(b.MinY, b.MaxY, bar("DispSCY"), front->height(), zoom()) &&
+               within(b.MinZ, b.MaxZ, bar("DispSCZ"), top->height(), zoom());
+    }
+};
+
+TEST_F(NavigationWidgetTest, CtrlYRedoesUntilTheNextChange) {
+    addPiece("600");
+    addPiece("700");
+    typeLength("750");
+    auto* counter = get<QLabel>("Label32");
+    auto* forward = get<QLabel>("RedoSteps");
+    const QString depth = counter->text();
+    QWidget* list = get("List1");
+    EXPECT_TRUE(forward->isHidden());
+
+    press(list, Qt::Key_Z, Qt::ControlModifier);
+    press(list, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(doc().PieceCount, 1);
+    EXPECT_TRUE(forward->isVisible());
+    EXPECT_NE(forward->text().indexOf("2"), -1);
+
+    press(list, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc().PieceCount, 2);
+    EXPECT_EQ(doc().Pieces[2].Length, 700);
+    press(get("Picture5"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(doc().Pieces[2].Length, 750);
+    EXPECT_EQ(listLines().size(), 2);
+    EXPECT_EQ(counter->text(), depth);
+    EXPECT_TRUE(forward->isHidden());
+
+    // After a step back, a change ends the steps forward.
+    press(list, Qt::Key_Z, Qt::ControlModifier);
+    typeLength("800");
+    EXPECT_TRUE(forward->isHidden());
+    press(list, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc().Pieces[2].Length, 800);
+}
+
+}  // namespace
