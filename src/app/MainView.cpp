@@ -190,6 +190,7 @@ void MainView::connectPanels() {
     connect(viewArea, &ViewArea::lengthWritten, this, [this](const QString& length) {
         ui_.add->setLengthText(length);
         ui_.edit->setLengthText(length);
+        ui_.edit->showStockWarning(StockLengthExceeded(*doc_));
     });
     connect(viewArea, &ViewArea::enlargeClicked, this, &MainView::toggleEnlarged);
     connect(viewArea, &ViewArea::centreOnSelectionClicked, this,

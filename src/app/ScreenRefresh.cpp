@@ -1,6 +1,7 @@
 // The one refresh after every command, step by step over the panels.
 #include "app/ScreenRefresh.h"
 
+#include "app/EditPanel.h"
 #include "app/LeftPanel.h"
 #include "app/MaterialBoxes.h"
 #include "app/PieceListBox.h"
@@ -17,11 +18,13 @@ namespace kizamo {
 ScreenRefresh::ScreenRefresh(Document& doc, const MainPanels& panels, Prompter& prompter)
     : doc_(doc), panels_(panels), prompter_(prompter) {}
 
-// Besides what the command asks for, the undo counter's steps forward follow the pieces after
-// every command: a change without an undo snapshot ends them too.
+// Besides what the command asks for, the undo counter's steps forward and the length box's
+// warning follow the pieces after every command: a change without an undo snapshot ends the
+// steps forward too.
 void ScreenRefresh::apply(const Refresh& refresh) {
     ApplyRefresh(refresh, *this);
     panels_.toolbar->showUndoDepth(doc_.UndoDepth, StepsForward(doc_));
+    panels_.edit->showStockWarning(StockLengthExceeded(doc_));
 }
 
 bool ScreenRefresh::applyOrTell(const CommandResult& result) {

@@ -127,6 +127,20 @@ Refresh StepForwardOneStep(Document& doc) {
     return r;
 }
 
+std::optional<double> StockLengthExceeded(const Document& doc) {
+    const int c = doc.CurrentPiece;
+    if (c < 1 || c > PiecesInTable(doc)) return std::nullopt;
+    const WoodPiece& piece = doc.Pieces[static_cast<size_t>(c)];
+    const double stock = MaterialOf(doc, piece).MaxLength;
+    if (stock <= 0 || !(piece.Length > stock)) return std::nullopt;
+    return stock;
+}
+
+QString LongerThanStockMessage(double stockLength) {
+    return QStringLiteral("定尺 %1mm より長い木材です。材料取りでは定尺超過になります。")
+        .arg(PlainNumber(stockLength));
+}
+
 Refresh StartUndoHistory(Document& doc) {
     ForgetStepsForward(doc);
     doc.UndoDepth = 0;

@@ -89,4 +89,31 @@ TEST_F(NavigationWidgetTest, CtrlYRedoesUntilTheNextChange) {
     EXPECT_EQ(doc().Pieces[2].Length, 800);
 }
 
+TEST_F(NavigationWidgetTest, LengthBoxWarnsOfAPieceLongerThanItsStock) {
+    addPiece("600");  // 1×4, stock 1880
+    auto* text2 = get<QLineEdit>("Text2");
+    const QString hint = text2->toolTip();
+    const QColor plain = text2->palette().color(QPalette::Base);
+
+    typeLength("6780");
+    EXPECT_EQ(doc().Pieces[1].Length, 6780);  // nothing refused
+    EXPECT_EQ(text2->toolTip(),
+              "定尺 1880mm より長い木材です。材料取りでは定尺超過になります。");
+    EXPECT_NE(text2->palette().color(QPalette::Base), plain);
+
+    // A material with a longer stock: the stock length follows the material.
+    get<QComboBox>("Combo1")->setCurrentIndex(2);  // 2×6, stock 3650
+    EXPECT_EQ(text2->toolTip(),
+              "定尺 3650mm より長い木材です。材料取りでは定尺超過になります。");
+    // Exactly the stock length is no warning; the next piece is judged on its own.
+    typeLength("3650");
+    EXPECT_EQ(text2->toolTip(), hint);
+    EXPECT_EQ(text2->palette().color(QPalette::Base), plain);
+    typeLength("3651");
+    addPiece("900");
+    EXPECT_EQ(text2->toolTip(), hint);
+    click("Command2(4)");  // back to the long piece as the current one
+    EXPECT_NE(text2->toolTip(), hint);
+}
+
 }  // namespace
