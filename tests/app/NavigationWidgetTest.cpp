@@ -89,6 +89,35 @@ TEST_F(NavigationWidgetTest, CtrlYRedoesUntilTheNextChange) {
     EXPECT_EQ(doc().Pieces[2].Length, 800);
 }
 
+// Enter applies the typing; from then on Ctrl+Z in the box undoes the change to the pieces,
+// Ctrl+Y redoes it and Ctrl+S saves, the focus staying in the box.
+TEST_F(NavigationWidgetTest, WindowKeysReachThroughALengthBoxOnceItsTypingIsApplied) {
+    addPiece("600");
+    auto* text2 = get<QLineEdit>("Text2");
+    text2->setFocus();
+    text2->selectAll();
+    QTest::keyClicks(text2, "450");
+    QTest::keyClick(text2, Qt::Key_Return);
+    ASSERT_EQ(doc().Pieces[1].Length, 450);
+
+    press(text2, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc().Pieces[1].Length, 600);
+    EXPECT_EQ(text2->text(), "600");
+    EXPECT_TRUE(text2->hasFocus());
+    press(text2, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc().Pieces[1].Length, 450);
+
+    prompter.answers = {Prompter::Answer::No};
+    press(text2, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompter.messages, QStringList{test::SaveQuestion});
+
+    // Typing not yet applied keeps the box's own undo.
+    QTest::keyClicks(text2, "9");
+    press(text2, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text2->text(), "450");
+    EXPECT_EQ(doc().Pieces[1].Length, 450);
+}
+
 TEST_F(NavigationWidgetTest, LengthBoxWarnsOfAPieceLongerThanItsStock) {
     addPiece("600");  // 1×4, stock 1880
     auto* text2 = get<QLineEdit>("Text2");
