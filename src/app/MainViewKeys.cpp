@@ -4,6 +4,8 @@
 
 #include "app/MainView.h"
 #include "app/Toolbar.h"
+#include "app/ViewArea.h"
+#include "app/ViewNavigator.h"
 #include "editing/PieceCommands.h"
 
 namespace kizamo {
@@ -40,6 +42,10 @@ void MainView::connectKeys() {
             screen_.apply(refresh);
         });
     }
+
+    // Home shows the whole design; a text box keeps Home for its own cursor.
+    auto* home = new QShortcut(QKeySequence(Qt::Key_Home), this);
+    connect(home, &QShortcut::activated, ui_.viewArea->navigator(), &ViewNavigator::fitDesign);
 }
 
 }  // namespace kizamo

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "app/MainLayout.h"
+#include "app/ViewNavigator.h"
 #include "views/PanelParts.h"
 #include "model/Units.h"
 #include "views/OverallSizes.h"
@@ -64,6 +65,8 @@ ViewArea::ViewArea(Document& doc, ViewState& state, const ColorTable& colours,
         connect(bar, &QScrollBar::valueChanged, this, [this, which = which](int value) {
             panes_->run([&](ViewContext& v) { return OnViewScroll(v, which, value); });
         });
+    navigator_ = new ViewNavigator(doc, state_, front_, top_,
+                                   {frontScroll_, heightScroll_, depthScroll_}, this);
     connect(enlargeFront_, &QPushButton::clicked, this,
             [this] { emit enlargeClicked(LayoutState::FrontEnlarged); });
     connect(enlargeTop_, &QPushButton::clicked, this,

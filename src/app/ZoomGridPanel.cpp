@@ -40,6 +40,12 @@ ZoomGridPanel::ZoomGridPanel(QWidget* parent, int width) : QWidget(parent) {
     zoom_->setRange(0, 10);
     zoom_->setPageStep(2);
     MakeLabel(frame, QStringLiteral("Label18(3)"), QStringLiteral("大"), width - 20, 20, 14, 17);
+    // The keys and the wheel do the same from the views.
+    const QString tip =
+        QStringLiteral("Home: 全体を表示\nCtrl+ホイール: ポインタの位置で拡大縮小\n"
+                       "ホイール: 上下, Shift+ホイール: 左右にスクロール");
+    frame->setToolTip(tip);
+    zoom_->setToolTip(tip);
 
     connect(zoom_, &QScrollBar::valueChanged, this, &ZoomGridPanel::zoomChanged);
     connect(gridSize_, &QComboBox::textActivated, this, &ZoomGridPanel::gridSizeChosen);

@@ -56,6 +56,74 @@ protected:
     }
 };
 
+TEST_F(NavigationWidgetTest, WheelScrollsThroughTheScrollBars) {
+    for (int n = 0; n < 3; ++n) addPiece("1800");
+    QWidget* front = get("Picture6");
+    QWidget* top = get("Picture5");
+    const QPoint middle(200, 100);
+    const int y = bar("DispSCY"), x = bar("DispSC"), z = bar("DispSCZ");
+
+    // A notch down moves the front view's picture up: its offset grows by 60 pixels' worth.
+    turn(front, middle, {0, -120});
+    EXPECT_EQ(bar("DispSCY"), y + 112);  // 60 px at 15/8 mm per pixel, the half mm carried
+    EXPECT_EQ(bar("DispSC"), x);
+    EXPECT_EQ(bar("DispSCZ"), z);
+    // Shift turns it across both views; a touchpad's pixels scroll the top view's depth.
+    turn(front, middle, {0, -120}, Qt::ShiftModifier);
+    EXPECT_EQ(bar("DispSC"), x + 112);
+    turn(top, middle, {}, {}, {0, -16});
+    EXPECT_EQ(bar("DispSCZ"), z + 30);
+    turn(top, middle, {}, {}, {-8, 0});
+    EXPECT_EQ(bar("DispSC"), x + 112 + 15);
+
+    // Far up the scroll bar's range holds: no offset below its minimum.
+    for (int n = 0; n < 50; ++n) turn(front, middle, {0, 120});
+    EXPECT_EQ(bar("DispSCY"), get<QScrollBar>("DispSCY")->minimum());
+    EXPECT_EQ(zoom(), 8);
+}
+
+TEST_F(NavigationWidgetTest, CtrlWheelZoomsAboutThePointer) {
+    for (int n = 0; n < 3; ++n) addPiece("1800");
+    QWidget* top = get("Picture5");
+    QWidget* front = get("Picture6");
+    const QPoint at(300, 150);
+    for (const auto& [view, depthBar, angle, pixels, position] :
+         {std::tuple{top, "DispSCZ", QPoint(0, 120), QPoint(), 4},
+          std::tuple{front, "DispSCY", QPoint(0, 240), QPoint(), 6},
+          std::tuple{top, "DispSCZ", QPoint(), QPoint(0, -80), 5}}) {
+        SCOPED_TRACE(position);
+        const double x = across(at.x()), v = down(depthBar, at.y());
+        turn(view, at, angle, Qt::ControlModifier, pixels);
+        EXPECT_EQ(bar("size"), position);
+        EXPECT_NEAR(across(at.x()), x, 1 + 15.0 / zoom());
+        EXPECT_NEAR(down(depthBar, at.y()), v, 1 + 15.0 / zoom());
+    }
+}
+
+TEST_F(NavigationWidgetTest, HomeZoomsToTheWholeDesign) {
+    addPiece("1800");
+    addPiece("900", 2);
+    doc().Pieces[2].PosX = 2500;  // far to the right, out of sight at a large zoom
+    get<QScrollBar>("size")->setValue(10);
+    ASSERT_FALSE(showsWholeDesign());
+
+    press(get("Picture5"), Qt::Key_Home);
+    EXPECT_LT(bar("size"), 10);
+    EXPECT_TRUE(showsWholeDesign());
+    // The largest such zoom: one step more loses a part of the design.
+    const int fitted = bar("size");
+    get<QScrollBar>("size")->setValue(fitted + 1);
+    EXPECT_FALSE(showsWholeDesign());
+
+    // In a length box Home moves the cursor, as it always did.
+    auto* text2 = get<QLineEdit>("Text2");
+    text2->setCursorPosition(2);
+    press(text2, Qt::Key_Home);
+    EXPECT_EQ(text2->cursorPosition(), 0);
+    EXPECT_EQ(bar("size"), fitted + 1);
+    EXPECT_NE(get("Frame10")->toolTip().indexOf("Home"), -1);
+}
+
 TEST_F(NavigationWidgetTest, CtrlYRedoesUntilTheNextChange) {
     addPiece("600");
     addPiece("700");
