@@ -139,6 +139,8 @@ void MainView::connectPanels() {
     connect(zoomGrid, &ZoomGridPanel::gridSizeEdited, this,
             [viewArea](const QString& text) { viewArea->setGridText(text, true); });
     connect(zoomGrid, &ZoomGridPanel::snapToggled, viewArea, &ViewArea::setSnapToGrid);
+    connect(zoomGrid, &ZoomGridPanel::fitWanted, viewArea->navigator(),
+            &ViewNavigator::fitDesign);
 
     connect(ui_.add, &AddPanel::confirmed, this, &MainView::confirmAddPiece);
     connect(ui_.add, &AddPanel::cancelled, this, [this] { ui_.setViewsEnabled(true); });

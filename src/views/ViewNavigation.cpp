@@ -17,8 +17,6 @@ constexpr int WheelNotch = 120;  // eighths of a degree
 // ApplyZoom takes the whole millimetres below a centre's offset; a centre computed to land on a
 // whole millimetre must not fall short of it by a rounding error.
 constexpr double OffsetNudge = 1e-6;
-// The overall-size lines reach this many twips beyond the design's far sides.
-constexpr double OverallSizeReach = 360;
 
 // How many whole `unit`s `delta` and `carry` make together, towards zero; the rest stays in
 // `carry`.
@@ -87,13 +85,13 @@ std::optional<int> FitDesignZoom(ViewState& state, const Document& doc) {
 
     for (int position = int(ZoomTable.size()) - 1; position > 0; --position) {
         const double zoom = ZoomTable[static_cast<size_t>(position)];
-        const double room = OverallSizeReach / zoom;
         const bool fits =
-            axisFits(b.MinX, b.MaxX, state.ViewCentreX, state.Top.WidthTwips / zoom, room) &&
+            axisFits(b.MinX, b.MaxX, state.ViewCentreX, state.Top.WidthTwips / zoom,
+                     FitRoomRight / zoom) &&
             (!frontCounts || axisFits(b.MinY, b.MaxY, state.ViewCentreY,
-                                      state.Front.HeightTwips / zoom, room)) &&
-            (!topCounts ||
-             axisFits(b.MinZ, b.MaxZ, state.ViewCentreZ, state.Top.HeightTwips / zoom, room));
+                                      state.Front.HeightTwips / zoom, FitRoomBelowFront / zoom)) &&
+            (!topCounts || axisFits(b.MinZ, b.MaxZ, state.ViewCentreZ,
+                                    state.Top.HeightTwips / zoom, FitRoomBelowTop / zoom));
         if (fits) return position;
     }
     return 0;

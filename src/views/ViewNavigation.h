@@ -32,10 +32,17 @@ int WheelZoomSteps(double delta, bool pixelUnits, double& carry);
 std::optional<int> ZoomAboutPointer(ViewState& state, ViewKind kind, double pointerTwipsX,
                                     double pointerTwipsY, int steps);
 
-// Home: the largest zoom-bar position at which ApplyZoom, centred on the middle of the design,
-// shows every piece in the views (in an enlarged layout, in the enlarged view), with room after
-// its far sides for the overall-size lines; 0 when none does. The view centres are set to the
-// middle of the design. Nothing without pieces.
+// Room in twips that "fit the design" leaves after the design's far sides for the overall-size
+// indicators: right of it the height and depth lines with their labels, under it in the front
+// view the width line with its label, under it in the top view the depth line's end.
+constexpr double FitRoomRight = 1950;
+constexpr double FitRoomBelowFront = 600;
+constexpr double FitRoomBelowTop = 360;
+
+// Home: the largest zoom-bar position at which ApplyZoom, centred on the middle of the design as
+// far as the scroll ranges allow, shows every piece in the views (in an enlarged layout, in the
+// enlarged view) with the room above after its far sides; 0 when none does. The view centres are
+// set to the middle of the design. Nothing without pieces.
 std::optional<int> FitDesignZoom(ViewState& state, const Document& doc);
 
 }  // namespace kizamo

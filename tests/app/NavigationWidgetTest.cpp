@@ -10,7 +10,7 @@
 
 #include "model/PieceExtents.h"
 #include "support/MainWindowHarness.h"
-#include "views/ViewState.h"
+#include "views/ViewNavigation.h"
 
 using namespace kizamo;
 
@@ -42,17 +42,18 @@ protected:
     // The design millimetre at pixel `px` of a view across (X) or down (Y or Z).
     double across(int px) { return bar("DispSC") + px * 15.0 / zoom(); }
     double down(const char* scrollBar, int px) { return bar(scrollBar) + px * 15.0 / zoom(); }
-    // True when both views show every piece whole, with the overall-size lines 360 twips beyond.
+    // True when both views show every piece whole, with the overall-size indicators beyond.
     bool showsWholeDesign() {
         const PieceBounds b = BoundsOfPieces(doc());
         const QWidget* front = get("Picture6");
         const QWidget* top = get("Picture5");
-        const auto within = [](double lo, double hi, int from, int px, int zoom) {
-            return from <= lo && hi + 360.0 / zoom <= from + px * 15.0 / zoom;
+        const auto within = [](double lo, double hi, double room, int from, int px, int zoom) {
+            return from <= lo && hi + room / zoom <= from + px * 15.0 / zoom;
         };
-        return within(b.MinX, b.MaxX, bar("DispSC"), top->width(), zoom()) &&
-               within(b.MinY, b.MaxY, bar("DispSCY"), front->height(), zoom()) &&
-               within(b.MinZ, b.MaxZ, bar("DispSCZ"), top->height(), zoom());
+        return within(b.MinX, b.MaxX, FitRoomRight, bar("DispSC"), top->width(), zoom()) &&
+               within(b.MinY, b.MaxY, FitRoomBelowFront, bar("DispSCY"), front->height(),
+                      zoom()) &&
+               within(b.MinZ, b.MaxZ, FitRoomBelowTop, bar("DispSCZ"), top->height(), zoom());
     }
 };
 
@@ -122,6 +123,10 @@ TEST_F(NavigationWidgetTest, HomeZoomsToTheWholeDesign) {
     EXPECT_EQ(text2->cursorPosition(), 0);
     EXPECT_EQ(bar("size"), fitted + 1);
     EXPECT_NE(get("Frame10")->toolTip().indexOf("Home"), -1);
+    // The button beside the zoom bar does what Home does.
+    click("FitDesign");
+    EXPECT_EQ(bar("size"), fitted);
+    EXPECT_TRUE(showsWholeDesign());
 }
 
 TEST_F(NavigationWidgetTest, CtrlYRedoesUntilTheNextChange) {

@@ -17,15 +17,16 @@ struct NavigatedViews : test::TwoByFourViews {
         ASSERT_TRUE(ApplyZoom(views, false));
     }
     // True when ApplyZoom at the current settings shows every piece in both views, with the
-    // overall-size lines that reach 360 twips beyond the far sides.
+    // overall-size indicators beyond the far sides.
     bool showsWholeDesign() const {
         const PieceBounds b = BoundsOfPieces(doc);
-        const double room = 360.0 / state.Zoom;
+        const double z = state.Zoom;
         return state.ScrollX <= b.MinX &&
-               b.MaxX + room <= state.ScrollX + state.Top.VisibleWidth &&
+               b.MaxX + FitRoomRight / z <= state.ScrollX + state.Top.VisibleWidth &&
                state.ScrollY <= b.MinY &&
-               b.MaxY + room <= state.ScrollY + state.Front.VisibleHeight &&
-               state.ScrollZ <= b.MinZ && b.MaxZ + room <= state.ScrollZ + state.Top.VisibleHeight;
+               b.MaxY + FitRoomBelowFront / z <= state.ScrollY + state.Front.VisibleHeight &&
+               state.ScrollZ <= b.MinZ &&
+               b.MaxZ + FitRoomBelowTop / z <= state.ScrollZ + state.Top.VisibleHeight;
     }
 };
 
@@ -103,13 +104,17 @@ TEST_F(NavigatedViews, HomeFindsTheLargestZoomShowingTheWholeDesign) {
         int expected;
         bool whole;  // whether it shows whole at that position
     } cases[] = {
-        {"one short piece", {{750, 750, 800, 300}}, 5, true},
-        // 2610 mm across fit the 2625 mm of zoom 4, but the size lines would not.
+        {"one short piece", {{750, 750, 800, 300}}, 4, true},
+        // 2610 mm across fit the 2625 mm of zoom 4, but the size indicators would not.
         {"a cupboard",
          {{500, 100, 300, 1800}, {500, 1000, 300, 1800}, {2200, 100, 300, 910}},
          1,
          true},
-        {"pieces far apart", {{100, 100, 100, 600}, {7000, 3000, 2000, 1820}}, 0, true},
+        {"pieces wider than the smallest zoom shows",
+         {{100, 100, 100, 600}, {7000, 3000, 2000, 1820}},
+         0,
+         false},
+        {"pieces far apart", {{100, 100, 100, 600}, {4000, 3000, 2000, 1820}}, 0, true},
         {"a piece before zero, which no scroll shows", {{-500, 100, 100, 600}}, 0, false},
     };
     for (const auto& c : cases) {
