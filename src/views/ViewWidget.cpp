@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 
 #include "canvas/PainterCanvas.h"
 #include "model/BmpCodec.h"
@@ -40,7 +41,8 @@ QLabel* overlayLabel(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor) {
+QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor, qreal pixelRatio,
+                       const CursorArt& art) {
     const char* file = nullptr;
     Qt::CursorShape fallback = Qt::SizeAllCursor;
     switch (cursor) {
@@ -64,9 +66,16 @@ QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor) {
         case DragCursor::Move:
             return QCursor(Qt::SizeAllCursor);
     }
-    const QPixmap picture = QPixmap::fromImage(
-        ToQImage(ReadBmpFile(AppFilePath(appFolder, QString::fromLatin1(file))).image));
-    if (picture.isNull()) return QCursor(fallback);
+    const RgbaImage read = ReadBmpFile(AppFilePath(appFolder, QString::fromLatin1(file))).image;
+    if (read.isNull()) return QCursor(fallback);
+    const int sharpSize = int(std::lround(read.width * pixelRatio));
+    if (pixelRatio > 1 && art && read.width == 32 && read.height == 32 &&
+        art(cursor, 32).pixels == read.pixels) {
+        QPixmap sharp = QPixmap::fromImage(ToQImage(art(cursor, sharpSize)));
+        sharp.setDevicePixelRatio(pixelRatio);
+        return QCursor(sharp);  // the hot spot in the middle
+    }
+    const QPixmap picture = QPixmap::fromImage(ToQImage(read));
     return QCursor(picture, picture.width() / 2, picture.height() / 2);
 }
 
@@ -308,7 +317,7 @@ void ViewWidget::showDragOverlays(const ViewState& state) {
 // under the pointer changes.
 void ViewWidget::setDragCursor(DragCursor cursor) {
     if (cursor == DragCursor::None || cursor == shownCursor_) return;
-    image_->setCursor(DragZoneCursor(cursorFolder_, cursor));
+    image_->setCursor(DragZoneCursor(cursorFolder_, cursor, devicePixelRatio(), cursorArt_));
     shownCursor_ = cursor;
 }
 
