@@ -1,5 +1,6 @@
 // The main window on a screen with two pixels to the unit (QT_SCALE_FACTOR=2, run by the test
-// ScaledScreen): the 3D picture is rendered in the screen's pixels and picks there, and the
+// ScaledScreen): the 3D picture is rendered in the screen's pixels, picks there and is photographed
+// whole, and the
 // window's texts still fit their controls. Skipped on an unscaled screen.
 #include <gtest/gtest.h>
 
@@ -57,6 +58,12 @@ TEST_F(ScaledScreen, The3DPictureHasTheScreensPixelsAndPicksThere) {
     // A click on the third board, in the view's units, picks the third board.
     QTest::mouseClick(area(), Qt::LeftButton, Qt::NoModifier, QPoint(middles[2] / 2, y / 2));
     EXPECT_EQ(doc().CurrentPiece, 3);
+    // A photo keeps all of the picture.
+    click("Command11");
+    click("Command3(0)");
+    const RgbaImage photo = ReadBmpFile(inFolder("衝立Img0.BMP")).image;
+    EXPECT_EQ(photo.width, picture.width);
+    EXPECT_EQ(photo.height, picture.height);
 }
 
 // No caption of a label, button or frame is cut off: the scaled screen's fonts measure a little
