@@ -1,7 +1,7 @@
 // The main window on a screen with two pixels to the unit (QT_SCALE_FACTOR=2, run by the test
-// ScaledScreen): the 3D picture is rendered in the screen's pixels, picks there and is photographed
-// whole, and the
-// window's texts still fit their controls. Skipped on an unscaled screen.
+// ScaledScreen): the 3D picture is rendered in the screen's pixels, picks there and is
+// photographed whole, and the window's texts still fit their controls. Skipped on an unscaled
+// screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
