@@ -13,9 +13,11 @@ namespace kizamo {
 ViewNavigator::ViewNavigator(const Document& doc, ViewState& state, ViewWidget* front,
                              ViewWidget* top, Bars bars, QObject* parent)
     : QObject(parent), doc_(doc), state_(state), front_(front), top_(top), bars_(bars) {
-    // The piece images are children of the views: their wheel events come up to the views.
-    front_->installEventFilter(this);
-    top_->installEventFilter(this);
+    // Over the current piece's picture the wheel works as over the rest of its view.
+    for (ViewWidget* view : {front_, top_}) {
+        view->installEventFilter(this);
+        view->pieceImage()->installEventFilter(this);
+    }
 }
 
 void ViewNavigator::fitDesign() {
@@ -23,9 +25,13 @@ void ViewNavigator::fitDesign() {
 }
 
 bool ViewNavigator::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Wheel || (watched != front_ && watched != top_)) return false;
+    if (event->type() != QEvent::Wheel) return false;
+    ViewWidget* view = watched == front_ || watched == front_->pieceImage() ? front_
+                       : watched == top_ || watched == top_->pieceImage()   ? top_
+                                                                             : nullptr;
+    if (!view) return false;
     auto* wheel = static_cast<QWheelEvent*>(event);
-    const ViewKind kind = watched == front_ ? ViewKind::Front : ViewKind::Top;
+    const ViewKind kind = view->kind();
     // Touchpads give pixels; a wheel gives eighths of a degree, a notch being 120.
     const bool pixels = !wheel->pixelDelta().isNull();
     const QPointF delta = pixels ? QPointF(wheel->pixelDelta())
@@ -36,7 +42,8 @@ bool ViewNavigator::eventFilter(QObject* watched, QEvent* event) {
         const QPoint raw = pixels ? wheel->pixelDelta() : wheel->angleDelta();
         const int steps = WheelZoomSteps(raw.y() != 0 ? raw.y() : raw.x(), pixels, zoomCarry_);
         if (steps == 0) return true;
-        const QPointF at = wheel->position() * TwipsPerPixel;
+        const QPointF at =
+            static_cast<QWidget*>(watched)->mapTo(view, wheel->position()) * TwipsPerPixel;
         if (const std::optional<int> position =
                 ZoomAboutPointer(state_, kind, at.x(), at.y(), steps))
             emit zoomWanted(*position);

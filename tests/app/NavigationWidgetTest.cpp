@@ -76,6 +76,9 @@ TEST_F(NavigationWidgetTest, WheelScrollsThroughTheScrollBars) {
     EXPECT_EQ(bar("DispSCZ"), z + 30);
     turn(top, middle, {}, {}, {-8, 0});
     EXPECT_EQ(bar("DispSC"), x + 112 + 15);
+    // Over the current piece's picture the wheel scrolls its view as well.
+    turn(get("PieceImage_T"), {5, 5}, {0, -120});
+    EXPECT_EQ(bar("DispSCZ"), z + 30 + 112);
 
     // Far up the scroll bar's range holds: no offset below its minimum.
     for (int n = 0; n < 50; ++n) turn(front, middle, {0, 120});
