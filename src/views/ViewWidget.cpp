@@ -219,15 +219,19 @@ ViewWidget::ViewWidget(ViewKind kind, QWidget* parent) : QWidget(parent), kind_(
     fitRaster();
 }
 
-// A new size keeps what was drawn at the top-left until the next redraw fills the rest.
+// A new size keeps what was drawn at the top-left until the next redraw fills the rest. On a
+// scaled screen the raster has the screen's pixels, so that the outlines are drawn sharp.
 void ViewWidget::fitRaster() {
-    if (raster_.size() == size()) return;
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels = ratio == 1 ? size() : (QSizeF(size()) * ratio).toSize();
+    if (raster_.size() == pixels && raster_.devicePixelRatio() == ratio) return;
     canvas_.finish();
-    QImage resized(size(), QImage::Format_RGB32);
+    QImage resized(pixels, QImage::Format_RGB32);
     if (resized.isNull()) {
         raster_ = QImage();
         return;
     }
+    resized.setDevicePixelRatio(ratio);
     resized.fill(ToQColor(ViewBackground));
     if (!raster_.isNull()) QPainter(&resized).drawImage(0, 0, raster_);
     raster_ = resized;
@@ -329,8 +333,12 @@ void ViewWidget::restoreDefaultCursor() {
 void ViewWidget::paintEvent(QPaintEvent* event) {
     canvas_.finish();
     QPainter painter(this);
-    if (raster_.size() != size()) painter.fillRect(event->rect(), ToQColor(ViewBackground));
-    painter.drawImage(event->rect().topLeft(), raster_, event->rect());
+    const QRect area = event->rect();
+    if (raster_.deviceIndependentSize() != QSizeF(size()))
+        painter.fillRect(area, ToQColor(ViewBackground));
+    const qreal ratio = raster_.devicePixelRatio();
+    painter.drawImage(QRectF(area), raster_,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void ViewWidget::resizeEvent(QResizeEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "scene3d/Scene3DController.h"
 #include "support/MainWindowHarness.h"
+#include "views/ViewWidget.h"
 
 using namespace kizamo;
 
@@ -94,6 +95,28 @@ TEST_F(ScaledScreen, CaptionsFitTheirControls) {
             << control->objectName().toStdString() << " " << text.toStdString();
     }
     EXPECT_GT(measured, 40);  // the left panel, the toolbar frame, the view and 3D controls
+}
+
+// The front and top views draw their grid and outlines in the screen's pixels, over the whole
+// raster, not into the quarter that the view's units would cover.
+TEST_F(ScaledScreen, ViewsDrawInTheScreensPixels) {
+    writeCatalogue({test::OneByFour});
+    open();
+    ASSERT_NO_FATAL_FAILURE(show(QSize(1400, 900)));
+    addPiece("1800");
+    for (const char* name : {"Picture6", "Picture5"}) {
+        SCOPED_TRACE(name);
+        auto* view = get<ViewWidget>(name);
+        const QImage& raster = view->raster();
+        EXPECT_EQ(raster.size(), view->size() * 2);
+        EXPECT_EQ(raster.devicePixelRatio(), 2);
+        // Grid lines cross the bottom right quarter.
+        const int y = raster.height() - 3;
+        int grid = 0;
+        for (int x = raster.width() / 2; x < raster.width(); ++x)
+            if (raster.pixel(x, y) == qRgb(155, 155, 155)) ++grid;
+        EXPECT_GT(grid, 10);
+    }
 }
 
 }  // namespace
