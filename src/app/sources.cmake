@@ -38,6 +38,7 @@ kizamo_layer(app
         MainViewKeys.cpp
         MainViewScene.cpp
         MaterialBoxes.cpp
+        MessageIcons.cpp
         PhotoController.cpp
         PhotoPanel.cpp
         PieceListBox.cpp
