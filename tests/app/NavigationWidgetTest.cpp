@@ -125,6 +125,12 @@ TEST_F(NavigationWidgetTest, HomeZoomsToTheWholeDesign) {
     press(text2, Qt::Key_Home);
     EXPECT_EQ(text2->cursorPosition(), 0);
     EXPECT_EQ(bar("size"), fitted + 1);
+    // In the piece list Home goes to the first line.
+    auto* list = get<QListWidget>("List1");
+    list->setCurrentRow(1);
+    press(list, Qt::Key_Home);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(bar("size"), fitted + 1);
     EXPECT_NE(get("Frame10")->toolTip().indexOf("Home"), -1);
     // The button beside the zoom bar does what Home does.
     click("FitDesign");
