@@ -3,15 +3,23 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include "app/LengthBox.h"
+#include "editing/PieceCommands.h"
 #include "model/Document.h"
 #include "model/NumberFormat.h"
 #include "views/PanelParts.h"
 #include "views/ToolGlyphs.h"
 
 namespace kizamo {
+
+namespace {
+const QString LengthTip = QStringLiteral("入力後Enterキーで確定");
+// A light orange behind dark text: told apart from the white box also in grey.
+const QColor WarningBase(255, 196, 140);
+}  // namespace
 
 EditPanel::EditPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame8"));
@@ -28,7 +36,7 @@ EditPanel::EditPanel(QWidget* parent) : QGroupBox(parent) {
         MakeLabel(this, QStringLiteral("Label16"), QStringLiteral("mm]"), 90, 68, 30, 18);
     MakeLabel(this, QStringLiteral("Label28"), QStringLiteral("長さ"), 6, 92, 28, 22);
     length_ = MakeChild<LengthBox>(this, QStringLiteral("Text2"), 34, 92, 58, 22);
-    length_->setToolTip(QStringLiteral("入力後Enterキーで確定"));
+    length_->setToolTip(LengthTip);
     auto* calculator = MakeButton(this, QStringLiteral("Command29"), QString(), 94, 92, 26, 22);
     calculator->setIcon(ToolIcon(ToolGlyph::Calculator));
     calculator->setIconSize(QSize(18, 18));
@@ -106,6 +114,23 @@ QString EditPanel::lengthText() const {
 
 void EditPanel::setLengthText(const QString& text) {
     length_->setText(text);
+}
+
+void EditPanel::showStockWarning(std::optional<double> stockLength) {
+    const bool warned = stockLength.has_value();
+    if (warned == length_->property("stockWarning").toBool() &&
+        (!warned || length_->toolTip() == LongerThanStockMessage(*stockLength)))
+        return;
+    length_->setProperty("stockWarning", warned);
+    // An empty palette gives the box back the window's colours.
+    QPalette palette;
+    if (warned) {
+        palette = length_->palette();
+        palette.setColor(QPalette::Base, WarningBase);
+        palette.setColor(QPalette::Text, Qt::black);
+    }
+    length_->setPalette(palette);
+    length_->setToolTip(warned ? LongerThanStockMessage(*stockLength) : LengthTip);
 }
 
 }  // namespace kizamo

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QStringList>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -38,6 +39,9 @@ public:
 
     QString lengthText() const;
     void setLengthText(const QString& text);
+    // With a stock length, the length box shows in the warning colour that the current piece is
+    // longer than its stock, and says so in its tool tip; without one it looks as usual.
+    void showStockWarning(std::optional<double> stockLength);
 
     QLabel* maxLengthUnit() const { return maxLengthUnit_; }  // "mm]", which the guide explains
 

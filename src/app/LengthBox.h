@@ -16,6 +16,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The window's undo, redo, save and load keys pass the box while it holds no typing that Enter
+    // has not yet confirmed; with such typing the box keeps its own undo and redo.
+    bool event(QEvent* event) override;
 };
 
 }  // namespace kizamo

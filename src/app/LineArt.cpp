@@ -106,8 +106,11 @@ double RightArrowDistance(Vec p) {
 
 }  // namespace
 
-RgbaImage DrawEndCursor(ArrowDirection direction) {
-    return Render(32, 32, [direction](Vec p) {
+RgbaImage DrawEndCursor(ArrowDirection direction, int size) {
+    if (size <= 0) return {};
+    const double unit = 32.0 / size;
+    return Render(size, size, [direction, unit](Vec at) {
+        const Vec p{at.x * unit, at.y * unit};
         Vec q = p;
         switch (direction) {
             case ArrowDirection::Right:

@@ -26,6 +26,7 @@
 #include "app/Toolbar.h"
 #include "app/UpdateCheck.h"
 #include "app/ViewArea.h"
+#include "app/ViewNavigator.h"
 #include "app/ZoomGridPanel.h"
 #include "editing/PieceListCommands.h"
 #include "model/Settings.h"
@@ -138,6 +139,8 @@ void MainView::connectPanels() {
     connect(zoomGrid, &ZoomGridPanel::gridSizeEdited, this,
             [viewArea](const QString& text) { viewArea->setGridText(text, true); });
     connect(zoomGrid, &ZoomGridPanel::snapToggled, viewArea, &ViewArea::setSnapToGrid);
+    connect(zoomGrid, &ZoomGridPanel::fitWanted, viewArea->navigator(),
+            &ViewNavigator::fitDesign);
 
     connect(ui_.add, &AddPanel::confirmed, this, &MainView::confirmAddPiece);
     connect(ui_.add, &AddPanel::cancelled, this, [this] { ui_.setViewsEnabled(true); });
@@ -186,10 +189,20 @@ void MainView::connectPanels() {
     connect(viewArea, &ViewArea::coordinatesShown, ui_.left, &LeftPanel::showCoordinates);
     connect(viewArea, &ViewArea::backgroundHovered, this, &MainView::backgroundHovered);
     connect(viewArea, &ViewArea::zoomStepped, zoomGrid, &ZoomGridPanel::setZoomPosition);
+    // The wheel's zoom and the whole design: a position the bar has already is applied again,
+    // since the view centre moved.
+    connect(viewArea->navigator(), &ViewNavigator::zoomWanted, this, [this](int position) {
+        ZoomGridPanel* bar = ui_.left->zoomGrid();
+        if (bar->zoomPosition() == position)
+            screen_.apply(screen_.zoomViews(false));
+        else
+            bar->setZoomPosition(position);
+    });
     connect(viewArea, &ViewArea::distanceWanted, this, &MainView::moveByTypedDistance);
     connect(viewArea, &ViewArea::lengthWritten, this, [this](const QString& length) {
         ui_.add->setLengthText(length);
         ui_.edit->setLengthText(length);
+        ui_.edit->showStockWarning(StockLengthExceeded(*doc_));
     });
     connect(viewArea, &ViewArea::enlargeClicked, this, &MainView::toggleEnlarged);
     connect(viewArea, &ViewArea::centreOnSelectionClicked, this,

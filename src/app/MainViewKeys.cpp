@@ -4,6 +4,9 @@
 
 #include "app/MainView.h"
 #include "app/Toolbar.h"
+#include "app/ViewArea.h"
+#include "app/ViewNavigator.h"
+#include "editing/PieceCommands.h"
 
 namespace kizamo {
 
@@ -25,6 +28,24 @@ void MainView::connectKeys() {
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(),
                                                          keys.toString(QKeySequence::NativeText)));
     }
+
+    // Ctrl+Y and Ctrl+Shift+Z bring back what the undo button took back, while the undo button
+    // can be used; like a step back, the editing frame shows the current piece's material then.
+    QToolButton* undo = ui_.toolbar->button(ToolbarButton::Undo);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, undo] {
+            if (!undo->isEnabled()) return;
+            Refresh refresh = StepForwardOneStep(*doc_);
+            if (refresh.List != PieceListChange::None) refresh.Frame = EditingFrame::Shown;
+            screen_.apply(refresh);
+        });
+    }
+
+    // Home shows the whole design; a text box keeps Home for its own cursor.
+    auto* home = new QShortcut(QKeySequence(Qt::Key_Home), this);
+    connect(home, &QShortcut::activated, ui_.viewArea->navigator(), &ViewNavigator::fitDesign);
 }
 
 }  // namespace kizamo

@@ -2,6 +2,8 @@
 // photo files beside the drawing.
 #include "app/PhotoController.h"
 
+#include <cmath>
+
 #include "app/MainLayout.h"
 #include "app/PhotoPanel.h"
 #include "app/ScenePanel.h"
@@ -63,11 +65,15 @@ void PhotoController::openPanel() {
     panel_->raise();
 }
 
-// The 3D view as it is now, turned as the user left it, on a black area of its outer size.
+// The 3D view as it is now, turned as the user left it, on a black area of its outer size; on a
+// scaled screen in the screen's pixels, as the view renders it.
 RgbaImage PhotoController::photoOf3DView() {
     const ScenePanel& scene = *ctx_.screen.panels().scene;
     const QWidget* area = scene.view();
-    return PreparePhotoImage(scene.controller().engine().Image(), area->width(), area->height());
+    const qreal ratio = area->devicePixelRatio();
+    return PreparePhotoImage(scene.controller().engine().Image(),
+                             int(std::lround(area->width() * ratio)),
+                             int(std::lround(area->height() * ratio)));
 }
 
 void PhotoController::takePhoto(int k) {

@@ -2,6 +2,7 @@
 #include "app/PieceListBox.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 #include "app/MainLayout.h"
 #include "model/Units.h"
@@ -56,6 +57,15 @@ void PieceListBox::enterEvent(QEnterEvent* event) {
 bool PieceListBox::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) takePointer();
     return QListWidget::viewportEvent(event);
+}
+
+bool PieceListBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_Home)) {
+        event->accept();
+        return true;
+    }
+    return QListWidget::event(event);
 }
 
 void PieceListBox::focusOutEvent(QFocusEvent* event) {

@@ -32,6 +32,8 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Home goes to the first line, as in any list, rather than to the window's "全体".
+    bool event(QEvent* event) override;
 
 private:
     void takePointer();

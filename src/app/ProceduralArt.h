@@ -22,9 +22,9 @@ RgbaImage DrawNetTexture();
 
 // 32×32 cursor for stretching a piece at one end: a bar through the centre (16, 16) standing for
 // the board end and an arrow from it towards `direction`. Black with a white rim, the rest
-// transparent.
+// transparent. `size` draws the same cursor in that many pixels, for a scaled screen.
 enum class ArrowDirection { Right, Left, Down, Up };
-RgbaImage DrawEndCursor(ArrowDirection direction);
+RgbaImage DrawEndCursor(ArrowDirection direction, int size = 32);
 
 // 48×48 icon for a drawing without a photo: a dimmed landscape in a frame, struck through.
 RgbaImage DrawNoPictureIcon();

@@ -1,6 +1,7 @@
 // The one refresh after every command, step by step over the panels.
 #include "app/ScreenRefresh.h"
 
+#include "app/EditPanel.h"
 #include "app/LeftPanel.h"
 #include "app/MaterialBoxes.h"
 #include "app/PieceListBox.h"
@@ -9,6 +10,7 @@
 #include "app/ViewArea.h"
 #include "app/ZoomGridPanel.h"
 #include "model/Prompter.h"
+#include "model/Undo.h"
 #include "scene3d/Scene3DController.h"
 
 namespace kizamo {
@@ -16,8 +18,13 @@ namespace kizamo {
 ScreenRefresh::ScreenRefresh(Document& doc, const MainPanels& panels, Prompter& prompter)
     : doc_(doc), panels_(panels), prompter_(prompter) {}
 
+// Besides what the command asks for, the undo counter's steps forward and the length box's
+// warning follow the pieces after every command: a change without an undo snapshot ends the
+// steps forward too.
 void ScreenRefresh::apply(const Refresh& refresh) {
     ApplyRefresh(refresh, *this);
+    panels_.toolbar->showUndoDepth(doc_.UndoDepth, StepsForward(doc_));
+    panels_.edit->showStockWarning(StockLengthExceeded(doc_));
 }
 
 bool ScreenRefresh::applyOrTell(const CommandResult& result) {
@@ -37,7 +44,7 @@ void ScreenRefresh::hideMoveGhosts() {
 }
 
 void ScreenRefresh::showUndoCounter() {
-    panels_.toolbar->showUndoDepth(doc_.UndoDepth);
+    panels_.toolbar->showUndoDepth(doc_.UndoDepth, StepsForward(doc_));
 }
 
 void ScreenRefresh::resetDrag() {

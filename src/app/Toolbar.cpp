@@ -77,6 +77,10 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
     // The counter stands in the room left before the repeat copy button.
     const int counterLeft = button(ToolbarButton::Undo)->geometry().right() + 1;
     undoDepth_ = MakeLabel(frame_, QStringLiteral("Label32"), QString(), counterLeft, 14, 22, 16);
+    redoSteps_ = MakeLabel(frame_, QStringLiteral("RedoSteps"), QString(), counterLeft - 2, 29,
+                           CounterWidth, 15);
+    redoSteps_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    redoSteps_->hide();
     frame_->resize(x - ButtonStep + ButtonSize + FramePadding, Height);
     frame_->setEnabled(false);
     frame_->installEventFilter(this);
@@ -110,9 +114,12 @@ void Toolbar::setEditingEnabled(bool enabled) {
     for (const ButtonRow& row : FrameButtons) button(row.button)->setEnabled(enabled);
 }
 
-void Toolbar::showUndoDepth(int depth) {
+void Toolbar::showUndoDepth(int depth, int forward) {
     undoDepth_->setText(QString::number(depth));
     undoDepth_->repaint();
+    redoSteps_->setText(QStringLiteral("↷%1").arg(forward));
+    redoSteps_->setToolTip(QStringLiteral("Ctrl+Yでやり直せる段階: %1").arg(forward));
+    redoSteps_->setVisible(forward > 0);
 }
 
 bool Toolbar::eventFilter(QObject* watched, QEvent* event) {

@@ -48,8 +48,9 @@ public:
 
     // The frame and its tools, usable once the drawing has a piece.
     void setEditingEnabled(bool enabled);
-    // The number of steps the undo button can still go back, shown at once.
-    void showUndoDepth(int depth);
+    // The number of steps the undo button can still go back, shown at once; under it, while
+    // there are any, the steps Ctrl+Y can go forward again.
+    void showUndoDepth(int depth, int forward = 0);
 
     // Where the manual is looked for, the browser that opens it and the prompter that tells
     // when it cannot; by default the program's folder, the desktop and the program's own boxes.
@@ -66,6 +67,7 @@ protected:
 private:
     QFrame* frame_ = nullptr;
     QLabel* undoDepth_ = nullptr;
+    QLabel* redoSteps_ = nullptr;  // the steps forward, under the undo counter
     std::array<QToolButton*, static_cast<size_t>(ToolbarButton::Count)> buttons_{};
     ManualAccess manual_ = DefaultManualAccess();
 };

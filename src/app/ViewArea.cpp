@@ -9,6 +9,8 @@
 #include <QScrollBar>
 
 #include "app/MainLayout.h"
+#include "app/ProceduralArt.h"
+#include "app/ViewNavigator.h"
 #include "views/PanelParts.h"
 #include "model/Units.h"
 #include "views/OverallSizes.h"
@@ -21,6 +23,22 @@ namespace kizamo {
 namespace {
 
 constexpr int InitialGridSize = 50;  // the grid box's first text, which also sets the scroll steps
+
+// The end cursors as the program draws them into its folder.
+RgbaImage OwnEndCursor(DragCursor cursor, int size) {
+    switch (cursor) {
+        case DragCursor::Right:
+            return DrawEndCursor(ArrowDirection::Right, size);
+        case DragCursor::Left:
+            return DrawEndCursor(ArrowDirection::Left, size);
+        case DragCursor::Down:
+            return DrawEndCursor(ArrowDirection::Down, size);
+        case DragCursor::Up:
+            return DrawEndCursor(ArrowDirection::Up, size);
+        default:
+            return {};
+    }
+}
 
 }  // namespace
 
@@ -50,7 +68,7 @@ ViewArea::ViewArea(Document& doc, ViewState& state, const ColorTable& colours,
         bar->setPageStep(3 * InitialGridSize);
     }
     for (ViewWidget* view : {front_, top_}) {
-        view->setCursorFolder(appFolder);
+        view->setCursorFolder(appFolder, OwnEndCursor);
         view->setFocusPolicy(Qt::ClickFocus);
         view->setMouseTracking(true);
         view->installEventFilter(this);
@@ -64,6 +82,8 @@ ViewArea::ViewArea(Document& doc, ViewState& state, const ColorTable& colours,
         connect(bar, &QScrollBar::valueChanged, this, [this, which = which](int value) {
             panes_->run([&](ViewContext& v) { return OnViewScroll(v, which, value); });
         });
+    navigator_ = new ViewNavigator(doc, state_, front_, top_,
+                                   {frontScroll_, heightScroll_, depthScroll_}, this);
     connect(enlargeFront_, &QPushButton::clicked, this,
             [this] { emit enlargeClicked(LayoutState::FrontEnlarged); });
     connect(enlargeTop_, &QPushButton::clicked, this,

@@ -16,6 +16,7 @@ class QScrollBar;
 namespace kizamo {
 
 struct MainLayout;
+class ViewNavigator;
 
 class ViewArea : public QWidget {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     // The height of the scroll bar under the front view, in pixels.
     int scrollBarHeight() const;
     QPushButton* centreOnSelectionButton() const { return centreOnSelection_; }  // "選択位置へ"
+    // The wheel over the views and the zoom that fits the whole design.
+    ViewNavigator* navigator() const { return navigator_; }
 
     // Takes the views' places in `layout` for `state`, and their new sizes.
     void place(const MainLayout& layout, LayoutState state);
@@ -90,6 +93,7 @@ private:
     QPushButton* enlargeFront_;
     QPushButton* enlargeTop_;
     QPushButton* centreOnSelection_;
+    ViewNavigator* navigator_;
     // Both views' rasters are off-screen images held by their widgets (see ViewWidget): what is
     // drawn between two full redraws stays there, as the drag markers need.
     std::unique_ptr<ViewPanes> panes_;

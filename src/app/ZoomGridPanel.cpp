@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "views/PanelParts.h"
@@ -40,6 +41,17 @@ ZoomGridPanel::ZoomGridPanel(QWidget* parent, int width) : QWidget(parent) {
     zoom_->setRange(0, 10);
     zoom_->setPageStep(2);
     MakeLabel(frame, QStringLiteral("Label18(3)"), QStringLiteral("大"), width - 20, 20, 14, 17);
+    // Room is left right of the frame's title for the button that shows the whole design.
+    fit_ = MakeButton(frame, QStringLiteral("FitDesign"), QStringLiteral("全体"), width - 44, 0, 44,
+                      19);
+    connect(fit_, &QPushButton::clicked, this, &ZoomGridPanel::fitWanted);
+    // The keys and the wheel do the same from the views.
+    const QString tip =
+        QStringLiteral("Home: 全体を表示\nCtrl+ホイール: ポインタの位置で拡大縮小\n"
+                       "ホイール: 上下, Shift+ホイール: 左右にスクロール");
+    frame->setToolTip(tip);
+    zoom_->setToolTip(tip);
+    fit_->setToolTip(QStringLiteral("全体を表示 (Home)"));
 
     connect(zoom_, &QScrollBar::valueChanged, this, &ZoomGridPanel::zoomChanged);
     connect(gridSize_, &QComboBox::textActivated, this, &ZoomGridPanel::gridSizeChosen);

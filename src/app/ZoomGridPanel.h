@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QPushButton;
 class QScrollBar;
 
 namespace kizamo {
@@ -24,10 +25,12 @@ signals:
     void gridSizeChosen(const QString& text);  // an item picked from the list
     void gridSizeEdited(const QString& text);  // the text typed
     void snapToggled(bool on);
+    void fitWanted();  // "全体": the whole design, as Home shows it
 
 private:
     QComboBox* gridSize_;
     QScrollBar* zoom_;
+    QPushButton* fit_;
 };
 
 }  // namespace kizamo

@@ -16,6 +16,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/BatchMode.h"
 #include "app/Bitmaps.h"
+#include "app/MessageIcons.h"
 #include "app/ProductInfo.h"
 #include "app/QtPrompter.h"
 #include "app/SplashWindow.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     SetApplicationIdentity();
+    // The message boxes' icons are the program's own, sharp at any scale.
+    QApplication::setStyle(new MessageIconStyle);
     QApplication::setFont(QFont(InterfaceFontFamily(), InterfaceFontPointSize));
     // The whole interface is Japanese, the system's own dialogs (file dialog, buttons) too.
     QTranslator qtJapanese;

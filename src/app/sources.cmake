@@ -38,6 +38,7 @@ kizamo_layer(app
         MainViewKeys.cpp
         MainViewScene.cpp
         MaterialBoxes.cpp
+        MessageIcons.cpp
         PhotoController.cpp
         PhotoPanel.cpp
         PieceListBox.cpp
@@ -53,6 +54,7 @@ kizamo_layer(app
         UrlOpener.cpp
         VersionFetch.cpp
         ViewArea.cpp
+        ViewNavigator.cpp
         ZoomGridPanel.cpp
     USES model canvas views editing scene3d output/packing output/plan output/printing output/sheets output/dimensions dialogs)
 # The version check fetches its document over the network; only the windows do.

@@ -77,8 +77,10 @@ void PainterCanvas::finish() {
     if (painter_.isActive()) painter_.end();
 }
 
+// A raster with more pixels than units (a scaled screen's) counts in units; its painter draws
+// in the pixels.
 QSize PainterCanvas::dots() const {
-    if (image_) return image_->size();
+    if (image_) return image_->deviceIndependentSize().toSize();
     return {device_.width(), device_.height()};
 }
 
@@ -95,9 +97,10 @@ QPainter* PainterCanvas::painter() {
     return &painter_;
 }
 
-// Opaque colours are stored the same way in these formats.
+// Opaque colours are stored the same way in these formats; a scaled raster's pixels are not its
+// units, so its painter draws there.
 bool PainterCanvas::writesPixels() const {
-    if (!image_) return false;
+    if (!image_ || image_->devicePixelRatio() != 1) return false;
     const QImage::Format f = image_->format();
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
            f == QImage::Format_ARGB32_Premultiplied;
@@ -164,7 +167,10 @@ void PainterCanvas::setPen(CanvasColour colour, LineStyle style) {
     const Qt::PenStyle pen = style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine;
     // One dot on screen is the thinnest line the device has (0, cosmetic); on paper a dot has
     // its own width.
-    const double width = paged_ || penWidth_ > 1 ? penWidth_ * penDotTwips_ / twipsPerDot_ : 0;
+    // A scaled raster's line is one unit wide, as on an unscaled one.
+    const bool scaled = image_ && image_->devicePixelRatio() != 1;
+    const double width =
+        paged_ || scaled || penWidth_ > 1 ? penWidth_ * penDotTwips_ / twipsPerDot_ : 0;
     painter_.setPen(QPen(ToQColor(colour), width, pen));
     penSet_ = true;
     penColour_ = colour;
@@ -178,7 +184,8 @@ void PainterCanvas::rasterSegment(CanvasPoint from, CanvasPoint to, CanvasColour
     const double x0 = from.x / TwipsPerPixel, y0 = from.y / TwipsPerPixel;
     const double dx = to.x / TwipsPerPixel - x0, dy = to.y / TwipsPerPixel - y0;
     double t0, t1;
-    if (!ClipSegment(x0, y0, dx, dy, image_->width(), image_->height(), t0, t1)) return;
+    const QSize size = dots();
+    if (!ClipSegment(x0, y0, dx, dy, size.width(), size.height(), t0, t1)) return;
     const auto px = [](double v) { return int(std::lround(v)); };
     const QPoint a(px(x0 + t0 * dx), px(y0 + t0 * dy));
     const QPoint b(px(x0 + t1 * dx), px(y0 + t1 * dy));
@@ -228,7 +235,7 @@ void PainterCanvas::rectangle(CanvasPoint corner1, CanvasPoint corner2, CanvasCo
         const QRect r = QRect(QPoint(toPixel(corner1.x), toPixel(corner1.y)),
                               QPoint(toPixel(corner2.x), toPixel(corner2.y)))
                             .normalized() &
-                        image_->rect();
+                        QRect(QPoint(0, 0), dots());
         if (r.isEmpty()) return;
         finish();
         const QRgb c = toQRgb(colour);

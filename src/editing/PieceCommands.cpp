@@ -120,7 +120,29 @@ Refresh StepBackOneStep(Document& doc) {
     return r;
 }
 
+Refresh StepForwardOneStep(Document& doc) {
+    if (!StepForward(doc)) return {.HideMoveGhosts = true, .UndoCounter = true};
+    Refresh r = LengthChanged();
+    r.HideMoveGhosts = r.ResetDrag = r.Restart3D = true;
+    return r;
+}
+
+std::optional<double> StockLengthExceeded(const Document& doc) {
+    const int c = doc.CurrentPiece;
+    if (c < 1 || c > PiecesInTable(doc)) return std::nullopt;
+    const WoodPiece& piece = doc.Pieces[static_cast<size_t>(c)];
+    const double stock = MaterialOf(doc, piece).MaxLength;
+    if (stock <= 0 || !(piece.Length > stock)) return std::nullopt;
+    return stock;
+}
+
+QString LongerThanStockMessage(double stockLength) {
+    return QStringLiteral("定尺 %1mm より長い木材です。材料取りでは定尺超過になります。")
+        .arg(PlainNumber(stockLength));
+}
+
 Refresh StartUndoHistory(Document& doc) {
+    ForgetStepsForward(doc);
     doc.UndoDepth = 0;
     PushUndoSnapshot(doc);
     return {.UndoCounter = true};

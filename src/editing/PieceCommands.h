@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "model/Refresh.h"
 #include "model/Document.h"
@@ -52,6 +53,15 @@ Refresh RotatePiece(Document& doc);
 
 // "１段階戻る": restores the newest undo snapshot; only the move ghosts change when there is none.
 Refresh StepBackOneStep(Document& doc);
+// Ctrl+Y: brings back what the last step back took, while nothing changed since; otherwise only
+// the move ghosts and the undo counter change.
+Refresh StepForwardOneStep(Document& doc);
+
+// The stock length of the current piece's material when the piece is longer than it (the
+// cutting plan will call it 定尺超過); nothing otherwise, or for a material without a stock length.
+std::optional<double> StockLengthExceeded(const Document& doc);
+// What the length box says then.
+QString LongerThanStockMessage(double stockLength);
 
 // A drawing started, opened or loaded begins its undo history with one snapshot of itself.
 Refresh StartUndoHistory(Document& doc);

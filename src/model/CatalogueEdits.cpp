@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/Undo.h"
+
 namespace kizamo {
 namespace {
 
@@ -23,6 +25,7 @@ void followRemoval(std::array<WoodPiece, MaxPieces + 1>& pieces, int count, int 
 // Drops the snapshots up to the newest one that holds a piece of `removed`, then renumbers the
 // pieces of the snapshots that stay.
 void forgetMaterialInUndo(Document& doc, int removed) {
+    ForgetStepsForward(doc);
     UndoStore& store = doc.Undo;
     const int depth = std::clamp(doc.UndoDepth, 0, MaxUndoLevels);
     int dropped = 0;

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace kizamo {
 
@@ -34,6 +35,7 @@ struct WoodPiece {
     std::array<double, 9> CornerCut{};  // [1..8]: cut-back of each box corner along the length
     int OverlapMark = 0;  // 0 normal, 1 same place and orientation as another, 2 zero length
     bool CurrentMark = false;
+    bool operator==(const WoodPiece&) const = default;
 };
 
 // One material of a catalogue ("材料").
@@ -83,6 +85,13 @@ struct UndoStore {
     std::array<double, MaxUndoLevels + 1> UndoShiftZ{};
 };
 
+// A piece table as a step back found it, for stepping forward again.
+struct RedoStep {
+    std::vector<WoodPiece> Pieces;  // slots 1..PieceCount of the time
+    int CurrentPiece = 0;
+    double ShiftX = 0, ShiftZ = 0;  // the document's DesignShiftX and DesignShiftZ of the time
+};
+
 // The model of the main window; built afresh each time a drawing is started or opened.
 struct Document {
     std::array<WoodPiece, MaxPieces + 1> Pieces{};
@@ -110,6 +119,9 @@ struct Document {
     // included, since the document was built; a step back takes the lines back with the pieces.
     double DesignShiftX = 0;
     double DesignShiftZ = 0;
+    // What the step backs since the last snapshot took back, the newest last; the snapshots
+    // themselves stay as they are.
+    std::vector<RedoStep> Redo;
 
     // FileName without its ".dtf".
     QString Title() const { return FileName.left(qMax(0, FileName.size() - 4)); }

@@ -10,5 +10,7 @@ namespace kizamo {
 // themselves (599.9 becomes 599), a length below zero becoming 0 as the extents function makes it
 // once the piece is drawn; a removed piece is made invisible.
 void RoundPiecesToWholeMillimetres(Document& doc);
+// The same for one piece.
+void RoundToWholeMillimetres(WoodPiece& piece);
 
 }  // namespace kizamo

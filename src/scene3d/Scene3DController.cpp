@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <cmath>
 
 #include "model/BmpCodec.h"
 #include "model/ExportTarget.h"
@@ -31,7 +32,7 @@ Scene3DController::Scene3DController(Document& doc, const ColorTable& colours, P
       view_(&view),
       controls_(&controls),
       options_(&options) {
-    state_.Window = {view.width(), view.height()};
+    state_.Window = devicePixels(view.width(), view.height());
     state_.Size3d = controls.sizeBar()->value();
     Engine3D_.processPendingEvents = [] { QCoreApplication::processEvents(); };
     Engine3D_.setOnDrawn([this] {
@@ -50,13 +51,17 @@ Scene3DController::~Scene3DController() {
 }
 
 void Scene3DController::connectView() {
-    connect(view_, &Scene3DView::resized, this,
-            [this](int width, int height) { Resize3DView(ctx_, width, height); });
+    connect(view_, &Scene3DView::resized, this, [this](int width, int height) {
+        const RenderWindow size = devicePixels(width, height);
+        Resize3DView(ctx_, size.width, size.height);
+    });
     connect(view_, &Scene3DView::pressed, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at) {
+                // Turning and moving count the view's units; a pick looks at the picture's pixels.
                 PressIn3DView(ctx_, at.x(), at.y());
                 if (button != Qt::LeftButton) return;
-                const int x = ctx_.state.PressX, y = ctx_.state.PressY;
+                const RenderWindow pixel = devicePixels(ctx_.state.PressX, ctx_.state.PressY);
+                const int x = pixel.width, y = pixel.height;
                 if (modifiers == Qt::NoModifier) {
                     if (PickClick(ctx_, x, y)) emit pieceChosen(doc_.CurrentPiece);
                 } else if (modifiers == Qt::ShiftModifier) {
@@ -110,12 +115,18 @@ void Scene3DController::connectOptions() {
     connect(options_, &Scene3DOptions::exportClicked, this, &Scene3DController::exportModel);
 }
 
+// On a scaled screen the picture is rendered in the screen's pixels, not in the view's units.
+RenderWindow Scene3DController::devicePixels(int width, int height) const {
+    const qreal ratio = view_ ? view_->devicePixelRatio() : 1.0;
+    return {int(std::lround(width * ratio)), int(std::lround(height * ratio))};
+}
+
 void Scene3DController::syncTimer() {
     if (controls_) controls_->setTimerRunning(state_.TurnTimerOn);
 }
 
 void Scene3DController::reset3DView() {
-    if (view_) state_.Window = {view_->width(), view_->height()};
+    if (view_) state_.Window = devicePixels(view_->width(), view_->height());
     Reset3DView(ctx_);
 }
 

@@ -78,6 +78,8 @@ private:
     void connectOptions();
     // Timer1 follows the scene's state after every action.
     void syncTimer();
+    // The view's size or a point in it in the picture's pixels.
+    RenderWindow devicePixels(int width, int height) const;
 
     Document& doc_;
     Scene3DState state_;

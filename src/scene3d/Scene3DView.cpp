@@ -32,15 +32,19 @@ void Scene3DView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Background);
         return;
     }
-    // The device's rows are QImage's ARGB32 layout, so the picture is shown without a copy.
-    const QImage frame(reinterpret_cast<const uchar*>(picture_->pixels.data()), picture_->width,
-                       picture_->height, QImage::Format_ARGB32);
+    // The device's rows are QImage's ARGB32 layout, so the picture is shown without a copy. It is
+    // rendered in the screen's own pixels, which a scaled screen has more of than the view has
+    // units.
+    QImage frame(reinterpret_cast<const uchar*>(picture_->pixels.data()), picture_->width,
+                 picture_->height, QImage::Format_ARGB32);
+    frame.setDevicePixelRatio(devicePixelRatio());
     painter.drawImage(0, 0, frame);
     // Between a resize and the device's next picture the new strip shows the background.
-    if (picture_->width < width())
-        painter.fillRect(picture_->width, 0, width() - picture_->width, height(), Background);
-    if (picture_->height < height())
-        painter.fillRect(0, picture_->height, width(), height() - picture_->height, Background);
+    const QSizeF shown = frame.deviceIndependentSize();
+    if (shown.width() < width())
+        painter.fillRect(QRectF(shown.width(), 0, width() - shown.width(), height()), Background);
+    if (shown.height() < height())
+        painter.fillRect(QRectF(0, shown.height(), width(), height() - shown.height()), Background);
 }
 
 void Scene3DView::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "canvas/PainterCanvas.h"
+#include "model/Units.h"
 
 namespace kizamo {
 
@@ -34,6 +35,14 @@ void IndicatorLayer::showFrom(const ViewState& state) {
 }
 
 void IndicatorLayer::paintEvent(QPaintEvent*) {
+    // A scaled screen has more pixels than the layer has units: the marks and their labels are
+    // drawn straight in the screen's pixels, as sharp as it shows them.
+    if (devicePixelRatio() != 1) {
+        PainterCanvas canvas(*this, TwipsPerPixel);
+        DrawIndicators(canvas, marks_);
+        canvas.finish();
+        return;
+    }
     if (!drawnCurrent_ || drawn_.size() != size()) {
         drawn_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         if (drawn_.isNull()) return;

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 
 #include "canvas/PainterCanvas.h"
 #include "model/BmpCodec.h"
@@ -40,7 +41,8 @@ QLabel* overlayLabel(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor) {
+QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor, qreal pixelRatio,
+                       const CursorArt& art) {
     const char* file = nullptr;
     Qt::CursorShape fallback = Qt::SizeAllCursor;
     switch (cursor) {
@@ -64,9 +66,16 @@ QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor) {
         case DragCursor::Move:
             return QCursor(Qt::SizeAllCursor);
     }
-    const QPixmap picture = QPixmap::fromImage(
-        ToQImage(ReadBmpFile(AppFilePath(appFolder, QString::fromLatin1(file))).image));
-    if (picture.isNull()) return QCursor(fallback);
+    const RgbaImage read = ReadBmpFile(AppFilePath(appFolder, QString::fromLatin1(file))).image;
+    if (read.isNull()) return QCursor(fallback);
+    const int sharpSize = int(std::lround(read.width * pixelRatio));
+    if (pixelRatio > 1 && art && read.width == 32 && read.height == 32 &&
+        art(cursor, 32).pixels == read.pixels) {
+        QPixmap sharp = QPixmap::fromImage(ToQImage(art(cursor, sharpSize)));
+        sharp.setDevicePixelRatio(pixelRatio);
+        return QCursor(sharp);  // the hot spot in the middle
+    }
+    const QPixmap picture = QPixmap::fromImage(ToQImage(read));
     return QCursor(picture, picture.width() / 2, picture.height() / 2);
 }
 
@@ -210,15 +219,19 @@ ViewWidget::ViewWidget(ViewKind kind, QWidget* parent) : QWidget(parent), kind_(
     fitRaster();
 }
 
-// A new size keeps what was drawn at the top-left until the next redraw fills the rest.
+// A new size keeps what was drawn at the top-left until the next redraw fills the rest. On a
+// scaled screen the raster has the screen's pixels, so that the outlines are drawn sharp.
 void ViewWidget::fitRaster() {
-    if (raster_.size() == size()) return;
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels = ratio == 1 ? size() : (QSizeF(size()) * ratio).toSize();
+    if (raster_.size() == pixels && raster_.devicePixelRatio() == ratio) return;
     canvas_.finish();
-    QImage resized(size(), QImage::Format_RGB32);
+    QImage resized(pixels, QImage::Format_RGB32);
     if (resized.isNull()) {
         raster_ = QImage();
         return;
     }
+    resized.setDevicePixelRatio(ratio);
     resized.fill(ToQColor(ViewBackground));
     if (!raster_.isNull()) QPainter(&resized).drawImage(0, 0, raster_);
     raster_ = resized;
@@ -308,7 +321,7 @@ void ViewWidget::showDragOverlays(const ViewState& state) {
 // under the pointer changes.
 void ViewWidget::setDragCursor(DragCursor cursor) {
     if (cursor == DragCursor::None || cursor == shownCursor_) return;
-    image_->setCursor(DragZoneCursor(cursorFolder_, cursor));
+    image_->setCursor(DragZoneCursor(cursorFolder_, cursor, devicePixelRatio(), cursorArt_));
     shownCursor_ = cursor;
 }
 
@@ -320,8 +333,12 @@ void ViewWidget::restoreDefaultCursor() {
 void ViewWidget::paintEvent(QPaintEvent* event) {
     canvas_.finish();
     QPainter painter(this);
-    if (raster_.size() != size()) painter.fillRect(event->rect(), ToQColor(ViewBackground));
-    painter.drawImage(event->rect().topLeft(), raster_, event->rect());
+    const QRect area = event->rect();
+    if (raster_.deviceIndependentSize() != QSizeF(size()))
+        painter.fillRect(area, ToQColor(ViewBackground));
+    const qreal ratio = raster_.devicePixelRatio();
+    painter.drawImage(QRectF(area), raster_,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void ViewWidget::resizeEvent(QResizeEvent* event) {

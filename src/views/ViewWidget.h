@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "canvas/PainterCanvas.h"
 #include "views/ViewDrag.h"
@@ -28,10 +29,16 @@ GrainPictures LoadGrainPictures(const QString& appFolder);
 
 // A picture stretched over the whole widget. Without a picture it draws nothing but still takes
 // the pointer, so the piece under it can be grabbed either way.
+// The program's own picture of an end cursor at `size` pixels square.
+using CursorArt = std::function<RgbaImage(DragCursor cursor, int size)>;
+
 // The cursor of a drag zone: the end cursors come from migiC.ico, hidariC.ico, shitac.ico and
 // ueC.ico in `appFolder`, read afresh each time, with the hot spot in the middle; a file that is
-// missing or unreadable gives the standard two-way arrow along that end's axis.
-QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor);
+// missing or unreadable gives the standard two-way arrow along that end's axis. On a screen of
+// `pixelRatio` pixels to the unit, a file that holds the program's own 32×32 picture (`art`)
+// gives that picture drawn afresh in the screen's pixels, so that it is not stretched.
+QCursor DragZoneCursor(const QString& appFolder, DragCursor cursor, qreal pixelRatio = 1,
+                       const CursorArt& art = {});
 
 // The drag's button as the view routines name it.
 DragButton DragButtonOf(Qt::MouseButton button);
@@ -106,9 +113,10 @@ public:
     QLabel* moveLabel() const { return moveLabel_; }      // Ido_lbl_T / Ido_lbl_F
     QLabel* lengthLabel() const { return lengthLabel_; }  // LBL_LEN_T / LBL_LEN
 
-    // The folder the end cursors are read from.
-    void setCursorFolder(const QString& appFolder) {
+    // The folder the end cursors are read from, and their pictures for scaled screens.
+    void setCursorFolder(const QString& appFolder, CursorArt art = {}) {
         cursorFolder_ = appFolder;
+        cursorArt_ = std::move(art);
         shownCursor_ = DragCursor::None;
     }
     // The piece image's cursor for a drag zone; DragCursor::None leaves it as it is.
@@ -144,6 +152,7 @@ private:
     QLabel* moveLabel_ = nullptr;
     QLabel* lengthLabel_ = nullptr;
     QString cursorFolder_;
+    CursorArt cursorArt_;
     DragCursor shownCursor_ = DragCursor::None;  // the cursor last set on the piece image
 };
 

@@ -17,26 +17,30 @@ void setRange(ScrollBarState& bar, double nearSide, double farSide) {
     bar.Max = CInt16(FarEdge - farSide);
 }
 
-// The offset that puts `centre` in the middle of `visible` mm, held inside the bar's range.
 int centredOffset(double centre, double farSide, double visible, ScrollBarState& bar) {
-    const double d = centre - visible / 2;
-    int offset;
-    if (d < bar.Min) {
-        offset = bar.Min;
-    } else if (d > bar.Max) {
-        // Show the design's far side at the middle when the range allows it.
-        const int atFarSide = CInt16(farSide - visible / 2);
-        const bool inRange =
-            atFarSide >= std::min(bar.Min, bar.Max) && atFarSide <= std::max(bar.Min, bar.Max);
-        offset = inRange ? atFarSide : bar.Max;
-    } else {
-        offset = CInt16(IntPart(d));
-    }
-    bar.Value = offset;
-    return offset;
+    bar.Value = CentredScrollOffset(centre, farSide, visible, bar.Min, bar.Max);
+    return bar.Value;
 }
 
 }  // namespace
+
+ScrollRange DesignScrollRange(double nearSide, double farSide) {
+    ScrollBarState bar;
+    setRange(bar, nearSide, farSide);
+    return {bar.Min, bar.Max};
+}
+
+int CentredScrollOffset(double centre, double farSide, double visible, int min, int max) {
+    const double d = centre - visible / 2;
+    if (d < min) return min;
+    if (d > max) {
+        // Show the design's far side at the middle when the range allows it.
+        const int atFarSide = CInt16(farSide - visible / 2);
+        const bool inRange = atFarSide >= std::min(min, max) && atFarSide <= std::max(min, max);
+        return inRange ? atFarSide : max;
+    }
+    return CInt16(IntPart(d));
+}
 
 void SetViewSizes(ViewState& state, double frontWidth, double frontHeight, double topWidth,
                   double topHeight) {

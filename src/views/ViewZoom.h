@@ -25,6 +25,18 @@ void SetInitialScrollRanges(ViewState& state);
 // the screen; then it asks for nothing.
 Refresh ApplyZoom(ViewContext& views, bool toSelection);
 
+// The scroll range of one axis for a design from `nearSide` to `farSide` (mm): from 100 mm before
+// it (never below 0) to where its far side meets 9000 mm.
+struct ScrollRange {
+    int Min = 0;
+    int Max = 0;
+};
+ScrollRange DesignScrollRange(double nearSide, double farSide);
+
+// The offset ApplyZoom scrolls one axis to: `centre` in the middle of `visible` mm, held inside
+// min..max (the design's far side in the middle when the centre lies beyond the range).
+int CentredScrollOffset(double centre, double farSide, double visible, int min, int max);
+
 enum class ViewScrollBar { DispSC, DispSCY, DispSCZ };
 
 // A change or thumb drag of one of the views' scroll bars; true when it redrew.

@@ -7,6 +7,7 @@ kizamo_layer(views
         ViewDrag.cpp
         ViewGeometry.cpp
         ViewKeys.cpp
+        ViewNavigation.cpp
         ViewRedraw.cpp
         ViewZoom.cpp
     WINDOWS

@@ -137,4 +137,27 @@ TEST_F(NewDrawing, RotationTurnsOnlyTheCurrentPieceAboutItsMinimumCorner) {
     EXPECT_EQ(doc.Pieces[2].Orientation, 1);
 }
 
+// Only the current piece counts, only beyond its own material's stock, and a material without a
+// stock length warns of nothing.
+TEST_F(NewDrawing, APieceLongerThanItsStockIsNamedWithThatStock) {
+    EXPECT_EQ(StockLengthExceeded(doc), std::nullopt);  // no piece yet
+    doc.Catalogue[2].MaxLength = 3650;
+    doc.Catalogue[1].MaxLength = 0;
+    const struct {
+        int material;
+        double length;
+        std::optional<double> stock;
+    } cases[] = {{0, 1880, std::nullopt}, {0, 1880.5, 1880}, {2, 3000, std::nullopt},
+                 {2, 6780, 3650},         {1, 6780, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        AddPiece(doc, c.material, c.length);
+        EXPECT_EQ(StockLengthExceeded(doc), c.stock);
+    }
+    doc.CurrentPiece = 2;
+    EXPECT_EQ(StockLengthExceeded(doc), 1880);
+    EXPECT_EQ(LongerThanStockMessage(1880),
+              "定尺 1880mm より長い木材です。材料取りでは定尺超過になります。");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// Undo snapshots: the 20-level limit, skipped pushes, the empty first one, restored deletions.
+// Undo snapshots: the 20-level limit, skipped pushes, the empty first one, restored deletions;
+// stepping forward again after steps back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -161,6 +162,112 @@ TEST_F(UndoFixture, DroppingTheOldestKeepsEachLevelWhole) {
         EXPECT_EQ(doc->Pieces[n].Length, n);
     }
     EXPECT_FALSE(StepBack(*doc));
+}
+
+// A copy of the whole undo store, to show that stepping forward leaves the snapshots alone.
+struct UndoStoreCopy {
+    std::unique_ptr<UndoStore> store;
+    explicit UndoStoreCopy(const UndoStore& from) : store(std::make_unique<UndoStore>(from)) {}
+    bool sameAs(const UndoStore& other) const {
+        return store->UndoPieceCount == other.UndoPieceCount &&
+               store->UndoCurrentPiece == other.UndoCurrentPiece &&
+               store->UndoLevels == other.UndoLevels;
+    }
+};
+
+TEST_F(UndoFixture, StepsForwardBringBackWhatTheStepsBackTook) {
+    PushUndoSnapshot(*doc);
+    AddPiece(600);
+    AddPiece(900);
+    ChangeLength(950);
+    doc->Pieces[1].Selected = true;
+    const int depth = doc->UndoDepth;
+    const UndoStoreCopy snapshots(doc->Undo);
+    EXPECT_EQ(StepsForward(*doc), 0);
+    EXPECT_FALSE(StepForward(*doc));
+
+    ASSERT_TRUE(StepBack(*doc));  // the length change
+    ASSERT_TRUE(StepBack(*doc));  // the second piece
+    EXPECT_EQ(doc->PieceCount, 1);
+    EXPECT_EQ(StepsForward(*doc), 2);
+    doc->Pieces[1].Selected = false;  // a selection is no change
+
+    ASSERT_TRUE(StepForward(*doc));
+    EXPECT_EQ(doc->PieceCount, 2);
+    EXPECT_EQ(doc->Pieces[2].Length, 900);
+    EXPECT_EQ(doc->UndoDepth, depth - 1);
+    ASSERT_TRUE(StepForward(*doc));
+    EXPECT_EQ(doc->Pieces[2].Length, 950);
+    EXPECT_EQ(doc->CurrentPiece, 2);
+    EXPECT_TRUE(doc->Pieces[1].Selected);  // the table as the first step back found it
+    EXPECT_EQ(doc->UndoDepth, depth);
+    EXPECT_FALSE(StepForward(*doc));
+    EXPECT_TRUE(snapshots.sameAs(doc->Undo));
+
+    // Stepping back again after the steps forward works as before.
+    ASSERT_TRUE(StepBack(*doc));
+    EXPECT_EQ(doc->Pieces[2].Length, 900);
+    ASSERT_TRUE(StepForward(*doc));
+    EXPECT_EQ(doc->Pieces[2].Length, 950);
+    EXPECT_TRUE(snapshots.sameAs(doc->Undo));
+}
+
+// What happens between a step back and a step forward: a change, with or without a snapshot,
+// ends the steps forward; the rounding of the next redraw and a changed selection do not.
+TEST_F(UndoFixture, OnlyAnUnchangedDesignStepsForward) {
+    struct Case {
+        const char* what;
+        void (*between)(UndoFixture&);
+        bool stepsForward;
+    };
+    const Case cases[] = {
+        {"nothing", [](UndoFixture&) {}, true},
+        {"the redraw's rounding", [](UndoFixture& f) { f.doc->Pieces[1].PosX = 10; }, true},
+        {"a changed selection",
+         [](UndoFixture& f) {
+             f.doc->Pieces[1].Selected = true;
+             f.doc->CurrentPiece = 1;
+         },
+         true},
+        {"a new length with its snapshot", [](UndoFixture& f) { f.ChangeLength(700); }, false},
+        {"an arrow key's move", [](UndoFixture& f) { f.doc->Pieces[1].PosX += 1; }, false},
+        {"a material choice", [](UndoFixture& f) { f.doc->Pieces[1].MaterialIndex = 3; }, false},
+        {"a hidden piece", [](UndoFixture& f) { f.doc->Pieces[1].Visible = false; }, false},
+        {"a new drawing", [](UndoFixture& f) { ForgetStepsForward(*f.doc); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc = std::make_unique<Document>();
+        SetUp();
+        PushUndoSnapshot(*doc);
+        AddPiece(600);
+        doc->Pieces[1].PosX = 10.6;  // as a calculation may leave it before the next redraw
+        AddPiece(800);
+        ChangeLength(850);
+        ASSERT_TRUE(StepBack(*doc));
+        ASSERT_TRUE(StepBack(*doc));
+        c.between(*this);
+        EXPECT_EQ(StepsForward(*doc), c.stepsForward ? 2 : 0);
+        EXPECT_EQ(StepForward(*doc), c.stepsForward);
+        EXPECT_EQ(doc->PieceCount, c.stepsForward ? 2 : 1);
+        EXPECT_EQ(StepsForward(*doc), c.stepsForward ? 1 : 0);
+    }
+}
+
+// A step back after a change without a snapshot starts the steps forward afresh from there.
+TEST_F(UndoFixture, AStepBackAfterAnUnrecordedChangeStartsAfresh) {
+    PushUndoSnapshot(*doc);
+    AddPiece(600);
+    ChangeLength(700);
+    ChangeLength(800);
+    ASSERT_TRUE(StepBack(*doc));
+    doc->Pieces[1].PosZ += 1;  // an arrow key: no snapshot
+    ASSERT_TRUE(StepBack(*doc));
+    EXPECT_EQ(StepsForward(*doc), 1);
+    ASSERT_TRUE(StepForward(*doc));
+    EXPECT_EQ(doc->Pieces[1].Length, 700);
+    EXPECT_EQ(doc->Pieces[1].PosZ, 1);
+    EXPECT_FALSE(StepForward(*doc));
 }
 
 }  // namespace

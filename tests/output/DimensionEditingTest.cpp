@@ -276,6 +276,12 @@ TEST_F(Editing, ArrowKeysMoveEveryPieceAndTheLinesWithThem) {
         EXPECT_EQ(moved.AnchorY2, before.AnchorY2);
         EXPECT_EQ(moved.LabelX, before.LabelX);
     }
+    // A step forward again takes the lines forward with the pieces.
+    ASSERT_TRUE(StepForward(doc));
+    EXPECT_EQ(doc.Pieces[1].PosX, 50);
+    EXPECT_EQ(doc.Sunpo[2].AnchorX1, top.AnchorX1 + 50);
+    EXPECT_EQ(doc.Sunpo[2].AnchorY2, top.AnchorY2);
+    ASSERT_TRUE(StepBack(doc));
     // A step back over a command that did not move the design leaves the lines where they are.
     doc.Pieces[1].Length += 100;
     PushUndoSnapshot(doc);

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "app/Bitmaps.h"
+#include "app/ProceduralArt.h"
+#include "model/BmpCodec.h"
 #include "views/ViewGeometry.h"
 #include "views/ViewPanes.h"
 
@@ -122,6 +124,30 @@ TEST(DragCursors, EndCursorsFromTheirFilesOrStandardArrows) {
         EXPECT_EQ(loaded.hotSpot(), QPoint(picture.width() / 2, picture.height() / 2));
     }
     EXPECT_EQ(DragZoneCursor(drawn.path(), DragCursor::Move).shape(), Qt::SizeAllCursor);
+}
+
+// On a screen of two pixels to the unit the program's own end cursor is drawn afresh at 64×64
+// for the 32 units it covers; an icon of the user's own is shown as it is.
+TEST(DragCursors, OwnEndCursorsAreDrawnInTheScreensPixels) {
+    QTemporaryDir drawn, foreign;
+    ASSERT_TRUE(WriteProgramBitmaps(drawn.path()).isEmpty());
+    QFile file(foreign.filePath("migiC.ico"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(EncodeIco32(DrawEndCursor(ArrowDirection::Up)));
+    file.close();
+    const CursorArt art = [](DragCursor cursor, int size) {
+        return cursor == DragCursor::Right ? DrawEndCursor(ArrowDirection::Right, size)
+                                           : RgbaImage();
+    };
+
+    const QPixmap sharp = DragZoneCursor(drawn.path(), DragCursor::Right, 2, art).pixmap();
+    EXPECT_EQ(sharp.size(), QSize(64, 64));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2);
+    EXPECT_EQ(DragZoneCursor(drawn.path(), DragCursor::Right, 1, art).pixmap().size(),
+              QSize(32, 32));
+    const QPixmap theirs = DragZoneCursor(foreign.path(), DragCursor::Right, 2, art).pixmap();
+    EXPECT_EQ(theirs.size(), QSize(32, 32));
+    EXPECT_EQ(theirs.devicePixelRatio(), 1);
 }
 
 }  // namespace

@@ -249,8 +249,11 @@ void DimensionDrawingView::redraw() {
     if (!entered_) return;
     const QSize pixels = area_->size();
     if (pixels.isEmpty()) return;
-    if (raster_.size() != pixels) {
-        raster_ = QImage(pixels, QImage::Format_RGB32);
+    // On a scaled screen the raster has the screen's pixels, so that lines and values are sharp.
+    const qreal ratio = area_->devicePixelRatio();
+    if (raster_.deviceIndependentSize() != QSizeF(pixels) || raster_.devicePixelRatio() != ratio) {
+        raster_ = QImage((QSizeF(pixels) * ratio).toSize(), QImage::Format_RGB32);
+        raster_.setDevicePixelRatio(ratio);
         raster_.fill(Qt::white);
     }
     // Without pieces there are no bounds to lay the views out by.
