@@ -6,4 +6,5 @@ kizamo_layer(output/plan
         CutListCsv.cpp
         PlanSettings.cpp
         SheetText.cpp
+        StockOffers.cpp
     USES model output/packing)
