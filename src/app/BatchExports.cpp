@@ -74,7 +74,9 @@ int CutList(const Options& line, const PlanOptions& plan, const QStringList& dra
     const BatchDrawing input = read(drawing);
     if (!input.doc) return Fail(input.message);
     SortAndNumberParts(*input.doc);
-    const CuttingPlan cuttingPlan = BuildCuttingPlan(*input.doc, plan);
+    const CuttingPlan cuttingPlan = BuildCuttingPlan(
+        *input.doc, plan, plan.cheapest ? ReadStockOffers(input.appFolder).Offers
+                                        : std::vector<StockOffer>{});
     const QByteArray csv =
         line.has("bars") ? BarListCsv(cuttingPlan) : CutListCsv(cuttingPlan, *input.doc);
     if (!line.has("output")) {

@@ -1,4 +1,4 @@
-// plan.sys: one record of the fewest-bars choice, the kerf and the trim.
+// plan.sys: one record of the fewest-bars choice, the kerf, the trim and the cheapest choice.
 #include "output/plan/PlanSettings.h"
 
 #include <QRegularExpression>
@@ -39,6 +39,8 @@ PlanOptions ReadPlanOptions(const QString& appFolder) {
     options.fewestBars = reader.readBoolean();
     options.kerf = reader.readNumber();
     options.trim = reader.readNumber();
+    // Files written before the cheapest plan end here.
+    if (reader.ok() && !reader.atEnd()) options.cheapest = reader.readBoolean();
     const auto within = [](double value, double limit) { return value >= 0 && value <= limit; };
     if (!reader.ok() || !within(options.kerf, MaxKerf) || !within(options.trim, MaxTrim)) return {};
     return options;
@@ -46,7 +48,7 @@ PlanOptions ReadPlanOptions(const QString& appFolder) {
 
 bool WritePlanOptions(const QString& appFolder, const PlanOptions& options) {
     RecordWriter w;
-    w.boolean(options.fewestBars).number(options.kerf).number(options.trim);
+    w.boolean(options.fewestBars).number(options.kerf).number(options.trim).boolean(options.cheapest);
     w.endRecord();
     return WriteWholeFile(AppFilePath(appFolder, PlanSettingsFileName), w.bytes()).ok();
 }

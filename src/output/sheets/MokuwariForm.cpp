@@ -48,11 +48,12 @@ constexpr double ChoicePoints = 9;
 // A box whose text is no allowance in range shows it in this colour until it is corrected.
 const QColor RefusedText(200, 0, 0);
 
-// The fewest-bars search may take up to its second: the pointer says so meanwhile.
-CuttingPlan BuildShowingWait(const Document& doc, const PlanOptions& options) {
-    if (!options.fewestBars) return BuildCuttingPlan(doc, options);
+// The fewest-bars and cheapest searches may take up to their second: the pointer says so meanwhile.
+CuttingPlan BuildShowingWait(const Document& doc, const PlanOptions& options,
+                             const std::vector<StockOffer>& offers) {
+    if (!options.fewestBars && !options.cheapest) return BuildCuttingPlan(doc, options);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    CuttingPlan plan = BuildCuttingPlan(doc, options);
+    CuttingPlan plan = BuildCuttingPlan(doc, options, offers);
     QGuiApplication::restoreOverrideCursor();
     return plan;
 }
@@ -104,14 +105,15 @@ private:
 
 MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& prompter,
                            PrinterSetup& printers, const PlanOptions& options, QWidget* parent,
-                           const QDateTime& opened)
+                           const QDateTime& opened, std::vector<StockOffer> offers)
     : QDialog(parent),
       doc_(doc),
       colours_(colours),
       prompter_(prompter),
       printers_(printers),
       options_(options),
-      plan_(BuildShowingWait(doc, options_)),
+      offers_(std::move(offers)),
+      plan_(BuildShowingWait(doc, options_, offers_)),
       layout_(LayOutForScreen(plan_)),
       header_(MakeSheetHeader(doc, opened)) {
     setObjectName(QStringLiteral("Mokuwari_Form"));
@@ -174,11 +176,11 @@ void MokuwariForm::buildPlanChoices() {
         edit->setMaxLength(16);
         return edit;
     };
-    label(QStringLiteral("刃厚 mm"), 400, 840);
-    kerf_ = box("Kerf", 1290, options_.kerf);
+    label(QStringLiteral("刃厚 mm"), 100, 720);
+    kerf_ = box("Kerf", 840, options_.kerf);
     kerf_->setToolTip(QStringLiteral("のこぎりの刃で失われる幅 (0～%1mm)").arg(MaxKerf));
-    label(QStringLiteral("端落とし mm"), 2000, 1180);
-    trim_ = box("Trim", 3230, options_.trim);
+    label(QStringLiteral("端落とし mm"), 1520, 1060);
+    trim_ = box("Trim", 2600, options_.trim);
     trim_->setToolTip(QStringLiteral("定尺材1本ごとに端から切り落とす長さ (0～%1mm)").arg(MaxTrim));
     connect(kerf_, &QLineEdit::editingFinished, this,
             [this] { takeAllowance(kerf_, MaxKerf, &PlanOptions::kerf); });
@@ -196,6 +198,19 @@ void MokuwariForm::buildPlanChoices() {
         options_.fewestBars = on;
         showPlan();
     });
+
+    cheapest_ = new QCheckBox(QStringLiteral("いちばん安くする"), this);
+    cheapest_->setObjectName(QStringLiteral("Cheapest"));
+    cheapest_->setFont(font);
+    cheapest_->setGeometry(TwipsRect(3320, ChoiceTop, 1640, ChoiceHeight));
+    cheapest_->setToolTip(
+        QStringLiteral("定尺と残材（stock.sys）の長さを組み合わせ、材料代が最も安くなる取り方を探します"));
+    cheapest_->setChecked(options_.cheapest);
+    connect(cheapest_, &QCheckBox::toggled, this, [this](bool on) {
+        if (options_.cheapest == on) return;
+        options_.cheapest = on;
+        showPlan();
+    });
 }
 
 void MokuwariForm::takeAllowance(QLineEdit* box, double limit, double PlanOptions::*field) {
@@ -211,7 +226,7 @@ void MokuwariForm::takeAllowance(QLineEdit* box, double limit, double PlanOption
 }
 
 void MokuwariForm::showPlan() {
-    plan_ = BuildShowingWait(doc_, options_);
+    plan_ = BuildShowingWait(doc_, options_, offers_);
     layout_ = LayOutForScreen(plan_);
     fitCanvas();
     Picture2->update();

@@ -1,6 +1,7 @@
 // The cutting-plan window "材料取り": the header with the work's name, file and date, the sheet of
 // bars to scale with the cost box, a scroll bar, the print button, and beside the title the
-// choices of how the plan is made: the fewest stock pieces, the saw kerf and the end trim.
+// choices of how the plan is made: the cheapest mix of stock lengths, the fewest stock pieces, the
+// saw kerf and the end trim.
 #pragma once
 
 #include <QDateTime>
@@ -28,10 +29,12 @@ public:
     // Builds the plan of `doc`, whose pieces the parts numbering has just sorted, as `options`
     // ask, and lays out the sheet. While the window is open the pieces carry their material group
     // numbers, as the plan gives them; the caller renumbers when it closes. `opened` is the date
-    // in the header.
+    // in the header. `offers` are the stock lengths and leftovers of stock.sys that the cheapest
+    // plan may use besides each material's own stock.
     MokuwariForm(Document& doc, const ColorTable& colours, Prompter& prompter,
                  PrinterSetup& printers, const PlanOptions& options = {}, QWidget* parent = nullptr,
-                 const QDateTime& opened = QDateTime::currentDateTime());
+                 const QDateTime& opened = QDateTime::currentDateTime(),
+                 std::vector<StockOffer> offers = {});
 
     // The choices as the user left them, for the next opening.
     const PlanOptions& options() const { return options_; }
@@ -69,6 +72,7 @@ private:
     Prompter& prompter_;
     PrinterSetup& printers_;
     PlanOptions options_;
+    std::vector<StockOffer> offers_;
     CuttingPlan plan_;
     ScreenSheetLayout layout_;
     SheetHeader header_;
@@ -79,6 +83,7 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* saveCsv_ = nullptr;   // "CSV保存"
     QCheckBox* fewestBars_ = nullptr;  // "本数を最少にする"
+    QCheckBox* cheapest_ = nullptr;    // "いちばん安くする"
     QLineEdit* kerf_ = nullptr;        // "刃厚 mm"
     QLineEdit* trim_ = nullptr;        // "端落とし mm"
 };
