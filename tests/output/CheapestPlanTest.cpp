@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "output/plan/CuttingPlanText.h"
+#include "output/plan/OffcutLeftovers.h"
 #include "output/plan/SheetText.h"
 #include "PlanDrawing.h"
 
@@ -100,6 +101,36 @@ TEST(CheapestPlan, WithoutOffersItIsTheFewestBarsAtTheOwnPrice) {
     EXPECT_EQ(cheapest.Bars.size(), fewest.Bars.size());
     EXPECT_EQ(cheapest.TotalCost, fewest.TotalCost);
     for (const StockBar& bar : cheapest.Bars) EXPECT_EQ(bar.Stock, 1820);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OffcutLeftovers, KeepsTheLongOffcutsAsFreeLeftoversCountedTogether) {
+    PlanDrawing d;
+    d.material(0, QStringLiteral(" 2×4 "), 1820, 398);
+    d.material(1, QStringLiteral("1×2"), 1820, 200, 38, 19);
+    // 2×4: two bars of 1500 (offcut 320 each) and one of 1600 (offcut 220); 1×2 one 3000 bar
+    // too long for its stock, which leaves nothing.
+    d.pieces(0, 1500, 2);
+    d.piece(0, 1600);
+    d.piece(1, 3000);
+    const CuttingPlan plan = d.plan();
+    const std::vector<StockOffer> leftovers = OffcutsAsLeftovers(plan, 300);
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_EQ(leftovers[0], (StockOffer{QStringLiteral("2×4"), 320, 0, 2}));
+    EXPECT_EQ(OffcutsAsLeftovers(plan, 200).size(), 2u);
+    EXPECT_TRUE(OffcutsAsLeftovers(plan, 321).empty());
+
+    // Into stock.sys: the same leftover counts up, a shop's offer of that length stays apart.
+    const std::vector<StockOffer> before{{QStringLiteral("2×4"), 320, 498, UnlimitedCount},
+                                         {QStringLiteral("2×4"), 320, 0, 1}};
+    const std::vector<StockOffer> after = WithLeftovers(before, leftovers);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1].Count, 3);
+    EXPECT_EQ(WithLeftovers({}, leftovers), leftovers);
 }
 
 }  // namespace

@@ -74,4 +74,47 @@ TEST(StockOffers, AFolderInPlaceOfTheFileIsToldAboutAndNotOverwritten) {
     EXPECT_TRUE(QFileInfo(folder.filePath(StockOffersFileName)).isDir());
 }
 
+TEST(StockOffers, TypedOffersAreCheckedBeforeTheyAreStored) {
+    const QStringList catalogue{QStringLiteral(" 2×4 "), QStringLiteral("1×4")};
+    const struct {
+        const char* material;
+        const char* length;
+        const char* price;
+        const char* count;
+        const char* refusal;  // empty: taken
+    } cases[] = {
+        {"2×4", "2440", "498", "", ""},
+        {" 1×4 ", "６００．５", "0", "2", ""},
+        {"", "2440", "498", "", "材料を選びましょう。"},
+        {"2×6", "2440", "498", "", "「2×6」は材料の登録にありません。"},
+        {"2×4", "abc", "498", "", "「長さ」には数字だけを入れてください。"},
+        {"2×4", "0", "498", "", "定尺や残材の長さを入れましょう。"},
+        {"2×4", "200000", "498", "", "長さは100000mmまで"},
+        {"2×4", "2440", "-5", "", "「単価」にマイナスの数は使えません。"},
+        {"2×4", "2440", "", "", "「単価」には数字だけを入れてください。"},
+        {"2×4", "2440", "49.5", "", "「単価」は"},
+        {"2×4", "2440", "498", "two", "「本数」には数字だけを入れてください。"},
+        {"2×4", "2440", "498", "-1", "「本数」にマイナスの数は使えません。"},
+        {"2×4", "2440", "498", "1.5", "「本数」は"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.material) + "/" + c.length + "/" + c.price + "/" + c.count);
+        const OfferCheck check = CheckOfferInput(
+            {QString::fromUtf8(c.material), QString::fromUtf8(c.length),
+             QString::fromUtf8(c.price), QString::fromUtf8(c.count)},
+            catalogue);
+        const QString refusal = QString::fromUtf8(c.refusal);
+        if (refusal.isEmpty())
+            EXPECT_TRUE(check.ok()) << check.refusal.toStdString();
+        else
+            EXPECT_TRUE(check.refusal.startsWith(refusal)) << check.refusal.toStdString();
+    }
+    const OfferCheck leftover = CheckOfferInput({" 1×4 ", "６００．５", "0", "2"}, catalogue);
+    EXPECT_EQ(leftover.offer, (StockOffer{QStringLiteral("1×4"), 600.5, 0, 2}));
+    const OfferCheck shop = CheckOfferInput({"2×4", "2440", "498", ""}, catalogue);
+    EXPECT_EQ(shop.offer.Count, UnlimitedCount);
+    EXPECT_EQ(BoxesOf(leftover.offer).Length, "600.5");
+    EXPECT_EQ(BoxesOf(shop.offer).Count, "");
+}
+
 }  // namespace

@@ -39,6 +39,26 @@ StockOffersRead ReadStockOffersFile(const QString& path);
 // Replaces stock.sys once the new one is complete; false when it could not be written.
 bool WriteStockOffers(const QString& appFolder, const std::vector<StockOffer>& offers);
 
+// The four boxes of the "定尺と残材" dialog as typed.
+struct OfferBoxes {
+    QString Material;  // "材料"
+    QString Length;    // "長さ mm"
+    QString Price;     // "単価 円"
+    QString Count;     // "本数": empty for as many as are needed
+};
+struct OfferCheck {
+    QString refusal;  // not empty: the first fault found, to be shown; nothing may be stored
+    StockOffer offer;
+    bool ok() const { return refusal.isEmpty(); }
+};
+// Refuses, in this order: no material; a material that is not in `catalogueNames` (names
+// compared without surrounding blanks); a length, price or count that is not a plain number (a
+// minus sign told apart); a length of 0 or above MaxOfferLength; a price or count that is not
+// whole or too large. Otherwise gives the offer, with the trimmed name.
+OfferCheck CheckOfferInput(const OfferBoxes& boxes, const QStringList& catalogueNames);
+// The box texts for `offer`, numbers written plainly.
+OfferBoxes BoxesOf(const StockOffer& offer);
+
 // The offers of one material (by its catalogue Name), in file order.
 std::vector<StockOffer> OffersOf(const std::vector<StockOffer>& offers, const QString& material);
 

@@ -4,6 +4,7 @@ kizamo_layer(output/plan
         CuttingPlan.cpp
         CuttingPlanText.cpp
         CutListCsv.cpp
+        OffcutLeftovers.cpp
         PlanSettings.cpp
         SheetText.cpp
         StockOffers.cpp

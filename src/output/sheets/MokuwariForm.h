@@ -51,6 +51,15 @@ public:
     void saveCsv();
     QPushButton* csvButton() const { return saveCsv_; }
 
+    // The stock lengths and leftovers come from, and go back to, stock.sys in `appFolder`: shows
+    // the buttons "定尺と残材…" and "端材を残材に加える" under the sheet.
+    void useStockFile(const QString& appFolder);
+    // "定尺と残材…": the offers of stock.sys in their dialog; the plan follows what it leaves.
+    void editStockOffers();
+    // "端材を残材に加える": every offcut of the plan shown at least as long as the box says goes
+    // into stock.sys as a leftover at price 0, once the user agrees to the list.
+    void keepOffcuts();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +75,7 @@ private:
     // is marked and the plan stays.
     void takeAllowance(QLineEdit* box, double limit, double PlanOptions::*field);
     void fitScrollBar();
+    void buildStockRow();
 
     Document& doc_;
     const ColorTable& colours_;
@@ -73,6 +83,7 @@ private:
     PrinterSetup& printers_;
     PlanOptions options_;
     std::vector<StockOffer> offers_;
+    QString stockFolder_;  // where stock.sys is kept; empty: the buttons are hidden
     CuttingPlan plan_;
     ScreenSheetLayout layout_;
     SheetHeader header_;
@@ -86,6 +97,8 @@ private:
     QCheckBox* cheapest_ = nullptr;    // "いちばん安くする"
     QLineEdit* kerf_ = nullptr;        // "刃厚 mm"
     QLineEdit* trim_ = nullptr;        // "端落とし mm"
+    QWidget* stockRow_ = nullptr;      // under the sheet: the stock file's buttons
+    QLineEdit* offcutMinimum_ = nullptr;
 };
 
 }  // namespace kizamo
