@@ -26,7 +26,11 @@ namespace {
 
 // Shares of the budget: the fewest-bars plans of the stock lengths, the bound, and the search.
 constexpr double QuickShare = 0.25;
-constexpr std::int64_t BoundSteps = 3'000'000;
+constexpr double QuickSecondsAtMost = 0.15;
+// The search over every plan has what is left of the budget: it finishes on a few pieces, and on
+// many it still finds cheaper plans on its way.
+constexpr std::int64_t BoundSteps = 1'500'000;
+constexpr std::int64_t PairSteps = 6'000'000;
 constexpr std::int64_t LoadSteps = 20'000;
 constexpr int BoundRounds = 120;
 // Item prices of the bound are whole numbers of this fraction of a yen.
@@ -129,9 +133,12 @@ public:
 
     CheapestResult solve() {
         const int n = static_cast<int>(items_.size());
+        // One stock length to be had in any number: the cheapest plan is the fewest bars.
+        if (n > 0 && kinds_.size() == 1 && !kinds_[0].limited) return fewestBarsPlan();
         if (n > 0) {
             quickPlans();
             if (!haveBest_) greedyPlan();  // every quick plan fell short: the pieces need limits
+            if (haveBest_) improvePairs();
         }
         std::int64_t bound = 0;
         bool proven = n == 0;
@@ -233,7 +240,7 @@ private:
         std::vector<int> unlimited;
         for (int k = 0; k < static_cast<int>(kinds_.size()); ++k)
             if (!kinds_[k].limited && kinds_[k].room >= sizes_.front()) unlimited.push_back(k);
-        const double share = request_.timeBudgetSeconds * QuickShare /
+        const double share = std::min(request_.timeBudgetSeconds * QuickShare, QuickSecondsAtMost) /
                              static_cast<double>(std::max<std::size_t>(1, unlimited.size()));
         PackingRequest packing{lengths, 0, Allowance(request_.kerf), Allowance(request_.trim), 0};
         if (!request_.choices.empty()) {
@@ -312,6 +319,124 @@ private:
         offer(bars);
         if (std::optional<std::vector<KindBar>> repriced = priced(std::move(loads)))
             offer(std::move(*repriced));
+    }
+
+    CheapestResult fewestBarsPlan() {
+        std::vector<double> lengths;
+        for (int item : items_) lengths.push_back(request_.lengths[item]);
+        const StockKind& kind = kinds_[0];
+        const PackingResult fewest =
+            PackFewestBars({lengths, request_.choices[kind.choices.front()].length,
+                            Allowance(request_.kerf), Allowance(request_.trim),
+                            request_.timeBudgetSeconds});
+        std::vector<KindBar> bars;
+        for (const PackedBar& bar : fewest.bars) bars.push_back({0, bar.pieces});
+        offer(bars);
+        if (!haveBest_) return result(0, false);
+        const bool proven = fewest.provenOptimal || kind.price == 0;
+        return result(proven ? best_.price : fewest.lowerBound * kind.price, proven);
+    }
+
+    // The cheapest kind still to be had that holds `load`, or -1.
+    int cheapestFor(std::int64_t load, const std::vector<int>& used) const {
+        int chosen = -1;
+        for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
+            const StockKind& kind = kinds_[k];
+            if (kind.room < load || (kind.limited && used[k] >= kind.available)) continue;
+            if (chosen < 0 || std::tuple(kind.price, kind.limited, kind.room) <
+                                  std::tuple(kinds_[chosen].price, kinds_[chosen].limited,
+                                             kinds_[chosen].room))
+                chosen = k;
+        }
+        return chosen;
+    }
+
+    // Two bars at a time: their pieces on one bar, or on the fullest load of each kind and the
+    // cheapest bar for the rest, whenever that is cheaper (or as cheap on fewer bars).
+    void improvePairs() {
+        WorkBudget budget = budget_.portion(PairSteps);
+        const std::int64_t given = budget.left();
+        std::vector<KindBar> bars = bestBars_;
+        std::vector<int> used(kinds_.size(), 0);
+        for (const KindBar& bar : bars) ++used[bar.kind];
+        const auto key = [&](int kind) {
+            return PlanKey{kinds_[kind].price, 1, kinds_[kind].limited ? 1 : 0};
+        };
+        const auto plus = [](PlanKey a, PlanKey b) {
+            return PlanKey{a.price + b.price, a.bars + b.bars, a.limited + b.limited};
+        };
+        bool improved = true;
+        while (improved && !budget.exhausted()) {
+            improved = false;
+            for (size_t a = 0; a < bars.size() && !improved && !budget.exhausted(); ++a)
+                for (size_t b = a + 1; b < bars.size() && !improved; ++b) {
+                    // Pooling, sorting and the loads cost more than their search steps say.
+                    budget.spend(static_cast<std::int64_t>(
+                        (bars[a].items.size() + bars[b].items.size() + 8) * kinds_.size() * 40));
+                    std::vector<int> pooled = bars[a].items;
+                    pooled.insert(pooled.end(), bars[b].items.begin(), bars[b].items.end());
+                    std::sort(pooled.begin(), pooled.end());  // longest first
+                    --used[bars[a].kind];
+                    --used[bars[b].kind];
+                    PlanKey best = plus(key(bars[a].kind), key(bars[b].kind));
+                    std::vector<KindBar> better;
+                    if (const int k = cheapestFor(loadOf(pooled), used); k >= 0 && key(k) < best) {
+                        best = key(k);
+                        better = {{k, pooled}};
+                    }
+                    std::vector<std::int64_t> sizes;
+                    std::vector<int> counts;
+                    std::vector<std::vector<int>> members;
+                    for (int item : pooled) {
+                        if (sizes.empty() || sizes.back() != sizes_[item]) {
+                            sizes.push_back(sizes_[item]);
+                            counts.push_back(0);
+                            members.emplace_back();
+                        }
+                        ++counts.back();
+                        members.back().push_back(item);
+                    }
+                    for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
+                        const StockKind& kind = kinds_[k];
+                        if (kind.limited && used[k] >= kind.available) continue;
+                        std::int64_t steps = 0;
+                        const BestLoad<std::int64_t> load =
+                            MostValuableLoad(sizes, counts, sizes, kind.room, LoadSteps, steps);
+                        budget.spend(steps);
+                        if (load.value <= 0) continue;
+                        std::vector<int> first, rest;
+                        std::vector<int> taken(sizes.size(), 0);
+                        for (const Take& take : load.takes) taken[take.sizeClass] = take.copies;
+                        for (size_t d = 0; d < sizes.size(); ++d)
+                            for (size_t c = 0; c < members[d].size(); ++c)
+                                (int(c) < taken[d] ? first : rest).push_back(members[d][c]);
+                        if (rest.empty()) continue;  // the one-bar case above
+                        ++used[k];
+                        const int other = cheapestFor(loadOf(rest), used);
+                        --used[k];
+                        if (other < 0) continue;
+                        const PlanKey option = plus(key(k), key(other));
+                        if (option < best) {
+                            best = option;
+                            better = {{k, first}, {other, rest}};
+                        }
+                    }
+                    if (better.empty()) {
+                        ++used[bars[a].kind];
+                        ++used[bars[b].kind];
+                        continue;
+                    }
+                    bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(b));
+                    bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(a));
+                    for (KindBar& bar : better) {
+                        ++used[bar.kind];
+                        bars.push_back(std::move(bar));
+                    }
+                    improved = true;
+                }
+        }
+        budget_.spendPortion(budget, given);
+        offer(std::move(bars));
     }
 
     // ----- the bound -----
@@ -400,7 +525,12 @@ private:
         free_.clear();
         barOf_.assign(n, -1);
         complete_ = true;
+        WorkBudget budget = budget_.portion(budget_.left());
+        const std::int64_t given = budget.left();
+        searchBudget_ = &budget;
         descend(0, {0, 0, 0});
+        searchBudget_ = nullptr;
+        budget_.spendPortion(budget, given);
         return complete_;
     }
 
@@ -425,7 +555,7 @@ private:
     }
 
     void descend(int i, PlanKey sofar) {
-        if (!budget_.spend(1 + static_cast<std::int64_t>(openBars_.size()))) {
+        if (!searchBudget_->spend(1 + static_cast<std::int64_t>(openBars_.size()))) {
             complete_ = false;
             return;
         }
@@ -463,7 +593,7 @@ private:
             descend(i + 1, sofar);
             openBars_[b].items.pop_back();
             free_[b] += size;
-            if (!complete_ && budget_.exhausted()) return;
+            if (!complete_ && searchBudget_->exhausted()) return;
         }
         // A new bar of each kind, the cheapest rate first.
         for (int k : byRate_) {
@@ -478,7 +608,7 @@ private:
             free_.pop_back();
             openBars_.pop_back();
             --used_[k];
-            if (!complete_ && budget_.exhausted()) return;
+            if (!complete_ && searchBudget_->exhausted()) return;
         }
     }
 
@@ -541,6 +671,7 @@ private:
     std::vector<std::int64_t> free_;
     std::vector<int> barOf_;
     bool complete_ = true;
+    WorkBudget* searchBudget_ = nullptr;
 };
 
 }  // namespace
