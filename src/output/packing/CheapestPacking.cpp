@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -29,6 +30,10 @@ constexpr double QuickShare = 0.25;
 constexpr double QuickSecondsAtMost = 0.15;
 // The search over every plan has what is left of the budget: it finishes on a few pieces, and on
 // many it still finds cheaper plans on its way.
+// Steps the whole-bar price of the missing room may take at one node of the search.
+constexpr std::int64_t CoverSteps = 200;
+// One of its steps works out a fractional price over the kinds: worth several search steps.
+constexpr std::int64_t CoverStepWeight = 4;
 constexpr std::int64_t BoundSteps = 1'500'000;
 constexpr std::int64_t PairSteps = 6'000'000;
 constexpr std::int64_t LoadSteps = 20'000;
@@ -536,10 +541,12 @@ private:
 
     // The least price that buys `missing` units of room from what is still to be had, fractions
     // of a bar allowed.
-    std::int64_t coverPrice(std::int64_t missing) const {
-        if (missing <= 0) return 0;
+    // The least price that buys `missing` units of room from the kinds from byRate_[first] on,
+    // fractions of a bar allowed, as a real number; infinite when they cannot give that much.
+    double fractionalCover(std::size_t first, std::int64_t missing) const {
         double price = 0;
-        for (int k : byRate_) {
+        for (std::size_t j = first; j < byRate_.size() && missing > 0; ++j) {
+            const int k = byRate_[j];
             const StockKind& kind = kinds_[k];
             const std::int64_t bars = kind.limited ? kind.available - used_[k] : missing;
             if (bars <= 0) continue;
@@ -548,10 +555,44 @@ private:
             price += static_cast<double>(kind.price) * static_cast<double>(take) /
                      static_cast<double>(kind.room);
             missing -= take;
-            if (missing <= 0) break;
         }
-        if (missing > 0) return std::numeric_limits<std::int64_t>::max() / 4;
-        return static_cast<std::int64_t>(std::ceil(price - 1e-6));
+        return missing > 0 ? HUGE_VAL : price;
+    }
+
+    // The least price of whole bars still to be had that give `missing` units of room: a small
+    // search over how many of each kind, cheapest rate first, pruned by the fractional price;
+    // the fractional price itself when the search runs past its steps.
+    std::int64_t coverPrice(std::int64_t missing, std::int64_t& stepsTaken) const {
+        if (missing <= 0) return 0;
+        const double fractional = fractionalCover(0, missing);
+        if (fractional == HUGE_VAL) return std::numeric_limits<std::int64_t>::max() / 4;
+        const std::int64_t floor = static_cast<std::int64_t>(std::ceil(fractional - 1e-6));
+        std::int64_t best = std::numeric_limits<std::int64_t>::max();
+        std::int64_t steps = CoverSteps;
+        const std::function<void(std::size_t, std::int64_t, std::int64_t)> cover =
+            [&](std::size_t j, std::int64_t left, std::int64_t price) {
+                if (--steps < 0) return;
+                if (left <= 0) {
+                    best = std::min(best, price);
+                    return;
+                }
+                if (j == byRate_.size()) return;
+                if (static_cast<double>(price) + fractionalCover(j, left) - 1e-6 >=
+                    static_cast<double>(best))
+                    return;
+                const int k = byRate_[j];
+                const StockKind& kind = kinds_[k];
+                const std::int64_t needed = (left + kind.room - 1) / kind.room;
+                const std::int64_t most =
+                    kind.limited ? std::min<std::int64_t>(kind.available - used_[k], needed)
+                                 : needed;
+                for (std::int64_t bars = most; bars >= 0 && best > floor; --bars)
+                    cover(j + 1, left - bars * kind.room, price + bars * kind.price);
+            };
+        cover(0, missing, 0);
+        stepsTaken += CoverSteps - std::max<std::int64_t>(steps, 0);
+        return steps < 0 || best == std::numeric_limits<std::int64_t>::max() ? floor
+                                                                               : std::max(best, floor);
     }
 
     void descend(int i, PlanKey sofar) {
@@ -567,9 +608,15 @@ private:
             return;
         }
         std::int64_t room = 0;
-        for (std::int64_t f : free_) room += f;
+        // Room too short for the shortest piece still to place is of no use.
+        const std::int64_t shortest = sizes_.back();
+        for (std::int64_t f : free_)
+            if (f >= shortest) room += f;
         const std::int64_t missing = suffix_[i] - room;
-        const PlanKey least{sofar.price + coverPrice(missing), sofar.bars + (missing > 0 ? 1 : 0),
+        std::int64_t coverSteps = 0;
+        const std::int64_t cover = coverPrice(missing, coverSteps);
+        searchBudget_->spend(coverSteps * CoverStepWeight);
+        const PlanKey least{sofar.price + cover, sofar.bars + (missing > 0 ? 1 : 0),
                             sofar.limited};
         if (!(least < best_)) return;
 
