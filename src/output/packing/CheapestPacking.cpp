@@ -141,6 +141,7 @@ public:
         // One stock length to be had in any number: the cheapest plan is the fewest bars.
         if (n > 0 && kinds_.size() == 1 && !kinds_[0].limited) return fewestBarsPlan();
         if (n > 0) {
+            fullestLoads();
             quickPlans();
             if (!haveBest_) greedyPlan();  // every quick plan fell short: the pieces need limits
             if (haveBest_) improvePairs();
@@ -149,6 +150,15 @@ public:
         bool proven = n == 0;
         if (haveBest_ || n == 0) {
             bound = lowerBound();
+            // Whole bars that give the pieces' room: sometimes more than the patterns show.
+            if (n > 0) {
+                used_.assign(kinds_.size(), 0);
+                std::int64_t steps = 0;
+                const std::int64_t room = std::accumulate(sizes_.begin(), sizes_.end(), std::int64_t{0});
+                const std::int64_t whole = coverPrice(room, steps);
+                budget_.spend(steps * CoverStepWeight);
+                if (whole < std::numeric_limits<std::int64_t>::max() / 4) bound = std::max(bound, whole);
+            }
             proven = proven || (haveBest_ && bound >= best_.price);
             if (!proven && haveBest_) proven = search();
             if (proven && haveBest_) bound = best_.price;
@@ -157,6 +167,26 @@ public:
     }
 
 private:
+    void fullestLoads() {
+        const SizeClasses classes(sizes_);
+        fill_.clear();
+        for (const StockKind& kind : kinds_) {
+            std::int64_t steps = 0;
+            const BestLoad<std::int64_t> load = MostValuableLoad(
+                classes.size, classes.count, classes.size, kind.room, LoadSteps * 4, steps);
+            budget_.spend(steps);
+            // Never above the room; the bound of an unfinished search is still no less than the
+            // true fullest load.
+            fill_.push_back(std::max<std::int64_t>(1, std::min(kind.room, load.atMost)));
+        }
+        coverOrder_.resize(kinds_.size());
+        std::iota(coverOrder_.begin(), coverOrder_.end(), 0);
+        std::stable_sort(coverOrder_.begin(), coverOrder_.end(), [&](int a, int b) {
+            return WideProduct(kinds_[a].price, fill_[size_t(b)]) <
+                   WideProduct(kinds_[b].price, fill_[size_t(a)]);
+        });
+    }
+
     // ----- plans -----
 
     PlanKey keyOf(const std::vector<KindBar>& bars) const {
@@ -541,19 +571,20 @@ private:
 
     // The least price that buys `missing` units of room from what is still to be had, fractions
     // of a bar allowed.
-    // The least price that buys `missing` units of room from the kinds from byRate_[first] on,
+    // The least price that buys `missing` units of room (each bar giving at most the fullest load
+    // the pieces can make of it) from the kinds from coverOrder_[first] on,
     // fractions of a bar allowed, as a real number; infinite when they cannot give that much.
     double fractionalCover(std::size_t first, std::int64_t missing) const {
         double price = 0;
-        for (std::size_t j = first; j < byRate_.size() && missing > 0; ++j) {
-            const int k = byRate_[j];
+        for (std::size_t j = first; j < coverOrder_.size() && missing > 0; ++j) {
+            const int k = coverOrder_[j];
             const StockKind& kind = kinds_[k];
             const std::int64_t bars = kind.limited ? kind.available - used_[k] : missing;
             if (bars <= 0) continue;
-            const WideInt room = WideProduct(kind.room, bars);
+            const WideInt room = WideProduct(fill_[size_t(k)], bars);
             const std::int64_t take = room >= missing ? missing : static_cast<std::int64_t>(room);
             price += static_cast<double>(kind.price) * static_cast<double>(take) /
-                     static_cast<double>(kind.room);
+                     static_cast<double>(fill_[size_t(k)]);
             missing -= take;
         }
         return missing > 0 ? HUGE_VAL : price;
@@ -576,18 +607,18 @@ private:
                     best = std::min(best, price);
                     return;
                 }
-                if (j == byRate_.size()) return;
+                if (j == coverOrder_.size()) return;
                 if (static_cast<double>(price) + fractionalCover(j, left) - 1e-6 >=
                     static_cast<double>(best))
                     return;
-                const int k = byRate_[j];
+                const int k = coverOrder_[j];
                 const StockKind& kind = kinds_[k];
-                const std::int64_t needed = (left + kind.room - 1) / kind.room;
+                const std::int64_t needed = (left + fill_[size_t(k)] - 1) / fill_[size_t(k)];
                 const std::int64_t most =
                     kind.limited ? std::min<std::int64_t>(kind.available - used_[k], needed)
                                  : needed;
                 for (std::int64_t bars = most; bars >= 0 && best > floor; --bars)
-                    cover(j + 1, left - bars * kind.room, price + bars * kind.price);
+                    cover(j + 1, left - bars * fill_[size_t(k)], price + bars * kind.price);
             };
         cover(0, missing, 0);
         stepsTaken += CoverSteps - std::max<std::int64_t>(steps, 0);
@@ -703,6 +734,10 @@ private:
     DecimalUnits units_;
     std::vector<StockKind> kinds_;
     std::vector<int> byRate_;
+    // What a bar of each kind can hold at most of the pieces, and the kinds by price per unit of
+    // it: the whole-bar price of missing room counts in these.
+    std::vector<std::int64_t> fill_;
+    std::vector<int> coverOrder_;
     std::vector<int> items_;  // request pieces, longest first
     std::vector<std::int64_t> sizes_;
     std::vector<int> tooLong_;
