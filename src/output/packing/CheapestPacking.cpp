@@ -150,6 +150,13 @@ public:
         bool proven = n == 0;
         if (haveBest_ || n == 0) {
             bound = lowerBound();
+            // Bars chosen by what the bound's prices say their loads are worth, then repacked in
+            // pairs again.
+            if (n > 0 && !itemWorth_.empty() && bound < best_.price) {
+                const PlanKey before = best_;
+                greedyPlan(&itemWorth_);
+                if (best_ < before) improvePairs();
+            }
             // Whole bars that give the pieces' room: sometimes more than the patterns show.
             if (n > 0) {
                 used_.assign(kinds_.size(), 0);
@@ -160,7 +167,7 @@ public:
                 if (whole < std::numeric_limits<std::int64_t>::max() / 4) bound = std::max(bound, whole);
             }
             proven = proven || (haveBest_ && bound >= best_.price);
-            if (!proven && haveBest_) proven = search();
+            if (!proven && haveBest_) proven = search() || bound >= best_.price;
             if (proven && haveBest_) bound = best_.price;
         }
         return result(bound, proven);
@@ -293,7 +300,9 @@ private:
 
     // Bar after bar on the stock that gives the most length per yen: the best load of every kind
     // still to be had, the one with the lowest price per unit loaded chosen.
-    void greedyPlan() {
+    // With `worth` (per item), the load of each bar is the one of most worth instead of the
+    // fullest, and the kind the one of most worth per yen.
+    void greedyPlan(const std::vector<std::int64_t>* worth = nullptr) {
         std::vector<bool> placed(items_.size(), false);
         std::vector<int> used(kinds_.size(), 0);
         std::vector<KindBar> bars;
@@ -302,12 +311,13 @@ private:
             for (int i = 0; i < static_cast<int>(items_.size()); ++i)
                 if (!placed[i]) left.push_back(i);
             if (left.empty()) break;
-            std::vector<std::int64_t> sizes;
+            std::vector<std::int64_t> sizes, values;
             std::vector<int> counts;
             std::vector<std::vector<int>> members;
             for (int i : left) {
                 if (sizes.empty() || sizes.back() != sizes_[i]) {
                     sizes.push_back(sizes_[i]);
+                    values.push_back(worth ? (*worth)[size_t(i)] : sizes_[i]);
                     counts.push_back(0);
                     members.emplace_back();
                 }
@@ -322,7 +332,7 @@ private:
                 if (kind.limited && used[k] >= kind.available) continue;
                 std::int64_t steps = 0;
                 const BestLoad<std::int64_t> load =
-                    MostValuableLoad(sizes, counts, sizes, kind.room, LoadSteps, steps);
+                    MostValuableLoad(sizes, counts, values, kind.room, LoadSteps, steps);
                 budget_.spend(steps);
                 if (load.value <= 0) continue;
                 const bool better =
@@ -530,6 +540,11 @@ private:
             if (yen > best) {
                 best = yen;
                 sinceBetter = 0;
+                // What each item is worth at these prices, kept for the greedy plan; one unit
+                // more, so that an item of no price is still placed.
+                itemWorth_.assign(items_.size(), 1);
+                for (int d = 0; d < m; ++d)
+                    for (int item : classes.items[size_t(d)]) itemWorth_[size_t(item)] += whole[d];
             } else if (++sinceBetter % 8 == 0) {
                 step /= 2;
             }
@@ -738,6 +753,7 @@ private:
     // it: the whole-bar price of missing room counts in these.
     std::vector<std::int64_t> fill_;
     std::vector<int> coverOrder_;
+    std::vector<std::int64_t> itemWorth_;  // per item, at the bound's best prices
     std::vector<int> items_;  // request pieces, longest first
     std::vector<std::int64_t> sizes_;
     std::vector<int> tooLong_;
