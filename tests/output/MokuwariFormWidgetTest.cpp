@@ -232,6 +232,20 @@ TEST_F(WastefulDesign, TheFewestBarsBoxShowsAndPrintsTheSmallerPlan) {
     EXPECT_TRUE(text.contains("最適（証明済み）"));
 }
 
+// Runs the cutting plan command on `doc` and, once its window is open, `inWindow` in it before
+// closing it.
+void RunPlanWindow(Document& doc, const ColorTable& colours, Prompter& prompter,
+                   PrinterSetup& printers, const QString& appFolder,
+                   const std::function<void(MokuwariForm&)>& inWindow) {
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<MokuwariForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        inWindow(*form);
+        form->close();
+    });
+    RunCuttingPlanCommand(doc, colours, prompter, printers, appFolder, nullptr);
+}
+
 // The wasteful design's 3640 mm fit one 3650 (700 yen), cheaper than two 1820 (796 yen).
 TEST_F(WastefulDesign, TheCheapestBoxMixesTheStockFileAndIsRemembered) {
     ASSERT_TRUE(WriteStockOffers(folder.path(), {{"2×4", 3650, 700, UnlimitedCount}}));
@@ -242,13 +256,7 @@ TEST_F(WastefulDesign, TheCheapestBoxMixesTheStockFileAndIsRemembered) {
     }
     prompter.answers = {Prompter::Answer::Ok, Prompter::Answer::Ok};
     const auto run = [&](const std::function<void(MokuwariForm&)>& inWindow) {
-        QTimer::singleShot(0, [&] {
-            auto* form = qobject_cast<MokuwariForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            inWindow(*form);
-            form->close();
-        });
-        RunCuttingPlanCommand(*wasteful.doc, colours, prompter, printers, folder.path(), nullptr);
+        RunPlanWindow(*wasteful.doc, colours, prompter, printers, folder.path(), inWindow);
     };
     run([](MokuwariForm& form) {
         auto* cheapest = form.findChild<QCheckBox*>("Cheapest");
@@ -378,14 +386,9 @@ TEST(RunCuttingPlanCommand, RemembersThePlanChoices) {
     QTemporaryDir folder;
     ScriptedPrompter prompter;
     PrinterSetup printers;
+    const ColorTable noColours{};
     const auto run = [&](const std::function<void(MokuwariForm&)>& inWindow) {
-        QTimer::singleShot(0, [&] {
-            auto* form = qobject_cast<MokuwariForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            inWindow(*form);
-            form->close();
-        });
-        RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, folder.path(), nullptr);
+        RunPlanWindow(*d.doc, noColours, prompter, printers, folder.path(), inWindow);
     };
     run([](MokuwariForm& form) {
         EXPECT_EQ(form.options(), PlanOptions{});

@@ -64,6 +64,25 @@ struct PlanKey {
     auto operator<=>(const PlanKey&) const = default;
 };
 
+// Items (longest first) grouped by equal size, for the load searches.
+struct ItemGroups {
+    std::vector<std::int64_t> sizes;
+    std::vector<int> counts;
+    std::vector<std::vector<int>> members;  // the items of each size
+
+    ItemGroups(const std::vector<int>& items, const std::vector<std::int64_t>& sizeOf) {
+        std::vector<std::int64_t> itemSizes;
+        for (int item : items) itemSizes.push_back(sizeOf[size_t(item)]);
+        const SizeClasses classes(itemSizes);
+        sizes = classes.size;
+        counts = classes.count;
+        for (const std::vector<int>& positions : classes.items) {
+            members.emplace_back();
+            for (int position : positions) members.back().push_back(items[size_t(position)]);
+        }
+    }
+};
+
 // A bar of the search: its kind and the items on it.
 struct KindBar {
     int kind = 0;
@@ -311,19 +330,13 @@ private:
             for (int i = 0; i < static_cast<int>(items_.size()); ++i)
                 if (!placed[i]) left.push_back(i);
             if (left.empty()) break;
-            std::vector<std::int64_t> sizes, values;
-            std::vector<int> counts;
-            std::vector<std::vector<int>> members;
-            for (int i : left) {
-                if (sizes.empty() || sizes.back() != sizes_[i]) {
-                    sizes.push_back(sizes_[i]);
-                    values.push_back(worth ? (*worth)[size_t(i)] : sizes_[i]);
-                    counts.push_back(0);
-                    members.emplace_back();
-                }
-                ++counts.back();
-                members.back().push_back(i);
-            }
+            const ItemGroups groups(left, sizes_);
+            const std::vector<std::int64_t>& sizes = groups.sizes;
+            const std::vector<int>& counts = groups.counts;
+            const std::vector<std::vector<int>>& members = groups.members;
+            std::vector<std::int64_t> values;
+            for (const std::vector<int>& group : members)
+                values.push_back(worth ? (*worth)[size_t(group.front())] : sizes_[group.front()]);
             int chosen = -1;
             std::int64_t chosenLoad = 0;
             std::vector<Take> chosenTakes;
@@ -429,18 +442,10 @@ private:
                         best = key(k);
                         better = {{k, pooled}};
                     }
-                    std::vector<std::int64_t> sizes;
-                    std::vector<int> counts;
-                    std::vector<std::vector<int>> members;
-                    for (int item : pooled) {
-                        if (sizes.empty() || sizes.back() != sizes_[item]) {
-                            sizes.push_back(sizes_[item]);
-                            counts.push_back(0);
-                            members.emplace_back();
-                        }
-                        ++counts.back();
-                        members.back().push_back(item);
-                    }
+                    const ItemGroups groups(pooled, sizes_);
+                    const std::vector<std::int64_t>& sizes = groups.sizes;
+                    const std::vector<int>& counts = groups.counts;
+                    const std::vector<std::vector<int>>& members = groups.members;
                     for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
                         const StockKind& kind = kinds_[k];
                         if (kind.limited && used[k] >= kind.available) continue;

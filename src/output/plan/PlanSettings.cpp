@@ -10,11 +10,10 @@
 
 namespace kizamo {
 
-std::optional<double> ParseAllowance(QStringView text, double limit) {
+QString HalfWidthNumber(QStringView text) {
     QString plain;
     for (QChar c : text.trimmed()) {
         const char16_t u = c.unicode();
-        // A Japanese input method types full-width digits and points.
         if (u >= u'０' && u <= u'９')
             plain += QChar(char16_t(u - u'０' + u'0'));
         else if (u == u'．')
@@ -22,6 +21,11 @@ std::optional<double> ParseAllowance(QStringView text, double limit) {
         else
             plain += c;
     }
+    return plain;
+}
+
+std::optional<double> ParseAllowance(QStringView text, double limit) {
+    const QString plain = HalfWidthNumber(text);
     if (plain.isEmpty()) return 0.0;
     static const QRegularExpression number(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,6})?$"));
     if (!number.match(plain).hasMatch()) return std::nullopt;

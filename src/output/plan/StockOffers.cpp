@@ -12,6 +12,7 @@
 #include "model/RecordWriter.h"
 #include "model/Settings.h"
 #include "model/TextFile.h"
+#include "output/plan/PlanSettings.h"
 
 namespace kizamo {
 namespace {
@@ -33,16 +34,7 @@ std::optional<StockOffer> ReadOfferLine(const QByteArray& line) {
 // The whole text as a number: digits with at most one point, no sign, no unit, no exponent;
 // full-width digits as an input method types them.
 std::optional<double> PlainValue(const QString& text) {
-    QString plain;
-    for (QChar c : text.trimmed()) {
-        const char16_t u = c.unicode();
-        if (u >= u'０' && u <= u'９')
-            plain += QChar(char16_t(u - u'０' + u'0'));
-        else if (u == u'．')
-            plain += u'.';
-        else
-            plain += c;
-    }
+    const QString plain = HalfWidthNumber(text);
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9}\\.?\\d*|\\.\\d+)$"));
     if (!pattern.match(plain).hasMatch()) return std::nullopt;
     return plain.toDouble();
