@@ -36,6 +36,11 @@ constexpr std::int64_t CoverSteps = 200;
 constexpr std::int64_t CoverStepWeight = 4;
 constexpr std::int64_t BoundSteps = 1'500'000;
 constexpr std::int64_t PairSteps = 6'000'000;
+// Groups of three bars among the few with the most room left, each searched through in at most
+// so many steps.
+constexpr std::int64_t RepackSteps = 4'000'000;
+constexpr std::int64_t RepackGroupSteps = 40'000;
+constexpr std::size_t RepackCandidates = 8;
 constexpr std::int64_t LoadSteps = 20'000;
 constexpr int BoundRounds = 120;
 // Item prices of the bound are whole numbers of this fraction of a yen.
@@ -164,6 +169,7 @@ public:
             quickPlans();
             if (!haveBest_) greedyPlan();  // every quick plan fell short: the pieces need limits
             if (haveBest_) improvePairs();
+            if (haveBest_) repackBars();
         }
         std::int64_t bound = 0;
         bool proven = n == 0;
@@ -572,21 +578,96 @@ private:
     // once; equal items in the order of their bars) or onto a new bar of each kind to be had.
     // True when it went through all of them.
     bool search() {
-        const int n = static_cast<int>(items_.size());
+        std::vector<int> all(items_.size());
+        std::iota(all.begin(), all.end(), 0);
+        std::vector<KindBar> found;
+        WorkBudget budget = budget_.portion(budget_.left());
+        const std::int64_t given = budget.left();
+        const bool complete = searchAmong(all, std::vector<int>(kinds_.size(), 0), best_, budget,
+                                          found);
+        budget_.spendPortion(budget, given);
+        if (!found.empty()) offer(std::move(found));
+        return complete;
+    }
+
+    // Goes through the plans of `items` (longest first) with `used` bars of each kind gone, for
+    // one that ranks before `toBeat`: into `found` when there is one. True when it went through
+    // all of them.
+    bool searchAmong(const std::vector<int>& items, std::vector<int> used, PlanKey toBeat,
+                     WorkBudget& budget, std::vector<KindBar>& found) {
+        const int n = static_cast<int>(items.size());
+        order_ = items;
         suffix_.assign(n + 1, 0);
-        for (int i = n - 1; i >= 0; --i) suffix_[i] = suffix_[i + 1] + sizes_[i];
-        used_.assign(kinds_.size(), 0);
+        for (int i = n - 1; i >= 0; --i) suffix_[i] = suffix_[i + 1] + sizes_[order_[i]];
+        used_ = std::move(used);
         openBars_.clear();
         free_.clear();
         barOf_.assign(n, -1);
         complete_ = true;
-        WorkBudget budget = budget_.portion(budget_.left());
-        const std::int64_t given = budget.left();
+        searchBest_ = toBeat;
+        searchFound_ = &found;
         searchBudget_ = &budget;
         descend(0, {0, 0, 0});
         searchBudget_ = nullptr;
-        budget_.spendPortion(budget, given);
+        searchFound_ = nullptr;
         return complete_;
+    }
+
+    // Two or three bars at a time, those with the most room left first: their pieces planned
+    // afresh through every plan, with what the other bars leave of each kind.
+    void repackBars() {
+        WorkBudget budget = budget_.portion(RepackSteps);
+        const std::int64_t given = budget.left();
+        std::vector<KindBar> bars = bestBars_;
+        bool improved = true;
+        while (improved && !budget.exhausted()) {
+            improved = false;
+            std::vector<int> byRoom(bars.size());
+            std::iota(byRoom.begin(), byRoom.end(), 0);
+            std::stable_sort(byRoom.begin(), byRoom.end(), [&](int a, int b) {
+                return kinds_[bars[a].kind].room - loadOf(bars[a].items) >
+                       kinds_[bars[b].kind].room - loadOf(bars[b].items);
+            });
+            byRoom.resize(std::min(byRoom.size(), RepackCandidates));
+            std::vector<std::vector<int>> groups;
+            for (size_t a = 0; a < byRoom.size(); ++a)
+                for (size_t b = a + 1; b < byRoom.size(); ++b)
+                    for (size_t c = b + 1; c < byRoom.size(); ++c)
+                        groups.push_back({byRoom[a], byRoom[b], byRoom[c]});
+            for (const std::vector<int>& group : groups) {
+                if (budget.exhausted()) break;
+                std::vector<int> items, used(kinds_.size(), 0);
+                PlanKey current;
+                for (size_t b = 0; b < bars.size(); ++b) {
+                    const bool in = std::find(group.begin(), group.end(), int(b)) != group.end();
+                    if (!in) {
+                        ++used[bars[b].kind];
+                        continue;
+                    }
+                    items.insert(items.end(), bars[b].items.begin(), bars[b].items.end());
+                    current.price += kinds_[bars[b].kind].price;
+                    ++current.bars;
+                    current.limited += kinds_[bars[b].kind].limited ? 1 : 0;
+                }
+                std::sort(items.begin(), items.end());  // longest first
+                WorkBudget part = budget.portion(RepackGroupSteps);
+                const std::int64_t partGiven = part.left();
+                std::vector<KindBar> found;
+                searchAmong(items, std::move(used), current, part, found);
+                budget.spendPortion(part, partGiven);
+                if (found.empty()) continue;
+                std::vector<KindBar> next;
+                for (size_t b = 0; b < bars.size(); ++b)
+                    if (std::find(group.begin(), group.end(), int(b)) == group.end())
+                        next.push_back(std::move(bars[b]));
+                for (KindBar& bar : found) next.push_back(std::move(bar));
+                bars = std::move(next);
+                improved = true;
+                break;
+            }
+        }
+        budget_.spendPortion(budget, given);
+        offer(std::move(bars));
     }
 
     // The least price that buys `missing` units of room from what is still to be had, fractions
@@ -651,16 +732,16 @@ private:
             complete_ = false;
             return;
         }
-        if (i == static_cast<int>(items_.size())) {
-            if (sofar < best_) {
-                best_ = sofar;
-                bestBars_ = openBars_;
+        if (i == static_cast<int>(order_.size())) {
+            if (sofar < searchBest_) {
+                searchBest_ = sofar;
+                *searchFound_ = openBars_;
             }
             return;
         }
         std::int64_t room = 0;
         // Room too short for the shortest piece still to place is of no use.
-        const std::int64_t shortest = sizes_.back();
+        const std::int64_t shortest = sizes_[order_.back()];
         for (std::int64_t f : free_)
             if (f >= shortest) room += f;
         const std::int64_t missing = suffix_[i] - room;
@@ -669,10 +750,11 @@ private:
         searchBudget_->spend(coverSteps * CoverStepWeight);
         const PlanKey least{sofar.price + cover, sofar.bars + (missing > 0 ? 1 : 0),
                             sofar.limited};
-        if (!(least < best_)) return;
+        if (!(least < searchBest_)) return;
 
-        const std::int64_t size = sizes_[i];
-        const int from = i > 0 && sizes_[i - 1] == size ? barOf_[i - 1] : 0;
+        const int item = order_[i];
+        const std::int64_t size = sizes_[item];
+        const int from = i > 0 && sizes_[order_[i - 1]] == size ? barOf_[i - 1] : 0;
         // Open bars, the fullest that holds the item first; a bar it fills exactly is the only
         // one worth trying.
         std::vector<int> bars;
@@ -686,7 +768,7 @@ private:
             if (std::find(tried.begin(), tried.end(), look) != tried.end()) continue;
             tried.push_back(look);
             free_[b] -= size;
-            openBars_[b].items.push_back(i);
+            openBars_[b].items.push_back(item);
             barOf_[i] = b;
             descend(i + 1, sofar);
             openBars_[b].items.pop_back();
@@ -698,7 +780,7 @@ private:
             const StockKind& kind = kinds_[k];
             if (kind.room < size || (kind.limited && used_[k] >= kind.available)) continue;
             ++used_[k];
-            openBars_.push_back({k, {i}});
+            openBars_.push_back({k, {item}});
             free_.push_back(kind.room - size);
             barOf_[i] = static_cast<int>(openBars_.size()) - 1;
             descend(i + 1, {sofar.price + kind.price, sofar.bars + 1,
@@ -775,6 +857,9 @@ private:
     std::vector<int> barOf_;
     bool complete_ = true;
     WorkBudget* searchBudget_ = nullptr;
+    std::vector<int> order_;  // the items the search places, longest first
+    PlanKey searchBest_;      // what the search must beat, then the best it found
+    std::vector<KindBar>* searchFound_ = nullptr;
 };
 
 }  // namespace
