@@ -323,6 +323,12 @@ TEST_F(BatchMode, GivesTheCheapestPlanFromTheStockFile) {
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_TRUE(text.out.contains("定尺 1000mm  残材  (")) << text.out.toStdString();
 
+    // The cut list's bars the same way.
+    const ProgramRun barList =
+        Kizamo({"--cut-list", drawing, "--bars", "--cheapest", "--stock", stock});
+    ASSERT_EQ(barList.status, 0) << barList.err.toStdString();
+    EXPECT_TRUE(barList.out.contains(",2×4,1000,")) << barList.out.toStdString();
+
     const QString pdf = folder.filePath("最安.pdf");
     const ProgramRun exported = Kizamo(
         {"--export-pdf", pdf, "--sheet", "cutting-plan", "--cheapest", "--stock", stock, drawing});
