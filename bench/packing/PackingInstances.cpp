@@ -110,6 +110,35 @@ GeneratedInstance MakeInstance(InstanceClass kind, int pieces, std::uint64_t see
     return instance;
 }
 
+CheapestRequest MakeCheapestInstance(int pieces, std::uint64_t seed) {
+    Random random(seed * 8 + 7);
+    CheapestRequest request;
+    const auto priced = [&](double length) {
+        return static_cast<std::int64_t>(std::lround(length * 0.22 * (0.9 + 0.2 * random.unit())));
+    };
+    request.choices.push_back({1820, priced(1820), -1});
+    const double shop[] = {2440, 3050, 3650};
+    const int offers = random.between(1, 3);
+    for (int o = 0; o < offers; ++o) request.choices.push_back({shop[o], priced(shop[o]), -1});
+    const int leftovers = random.between(1, 3);
+    for (int l = 0; l < leftovers; ++l)
+        request.choices.push_back({double(random.between(300, 1500)), 0, random.between(1, 2)});
+    while (static_cast<int>(request.lengths.size()) < pieces) {
+        double length = std::round(60 + (1640 - 60) * std::pow(random.unit(), 1.5));
+        if (random.between(0, 9) == 0) length += 0.5;
+        int copies = 1;
+        while (copies < 8 && random.between(0, 1)) ++copies;
+        for (int i = 0; i < copies && static_cast<int>(request.lengths.size()) < pieces; ++i)
+            request.lengths.push_back(length);
+    }
+    std::sort(request.lengths.begin(), request.lengths.end(), std::greater<>());
+    if (seed % 3 == 0) {
+        request.kerf = 3.2;
+        request.trim = 10;
+    }
+    return request;
+}
+
 std::string ClassName(InstanceClass kind) {
     switch (kind) {
         case InstanceClass::PerfectCuts:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "output/packing/CheapestPacking.h"
 #include "output/packing/OptimalPacking.h"
 
 namespace kizamo::bench {
@@ -25,6 +26,11 @@ struct GeneratedInstance {
 };
 
 GeneratedInstance MakeInstance(InstanceClass kind, int pieces, std::uint64_t seed);
+
+// A furniture-like material for the cheapest plan: its own stock of 1820 and one to three more
+// lengths of a home centre (2440, 3050, 3650), each at about the same price per metre give or take
+// a tenth, and one to three leftovers on hand at no price; every third with a kerf and trim.
+CheapestRequest MakeCheapestInstance(int pieces, std::uint64_t seed);
 std::string ClassName(InstanceClass kind);
 std::vector<InstanceClass> AllClasses();
 

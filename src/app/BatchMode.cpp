@@ -46,7 +46,8 @@ enum Exit { Done = 0, Failed = 1, Usage = 2 };
 
 const QString NothingToPrint = QStringLiteral("印刷するものがありません。");
 const QString PlanOptionsMisplaced = QStringLiteral(
-    "--optimal, --kerf, --trim は --cutting-plan, --cut-list か --sheet cutting-plan と使います。");
+    "--optimal, --cheapest, --kerf, --trim は --cutting-plan, --cut-list か --sheet cutting-plan と"
+    "使います。");
 
 // One option of the batch modes; `value` names its argument, empty for a flag.
 struct BatchOption {
@@ -62,6 +63,8 @@ const BatchOption Options[] = {
     {"optimal", "", "材料取りで定尺材の本数を最少にする"},
     {"kerf", "MM", "材料取りで見込む刃厚 (mm, 0～20)"},
     {"trim", "MM", "材料取りで定尺材ごとに見込む端落とし (mm, 0～500)"},
+    {"cheapest", "", "材料取りで定尺と残材を組み合わせ、材料代をいちばん安くする"},
+    {"stock", "FILE", "--cheapest で使う定尺と残材 (既定はアプリケーションフォルダーの stock.sys)"},
     {"export-pdf", "OUT.pdf",
      "図面のシートを PDF ファイルに書き出して終わる (--sheet と図面を続ける)"},
     {"sheet", "KIND", "--export-pdf で書き出すシート: cutting-plan, assembly, dimensions"},
@@ -117,6 +120,7 @@ struct SheetInput {
     QString appFolder;
     QString scratchFolder;  // for what is drawn on the way
     PlanOptions plan;       // the cutting plan's choices
+    std::vector<StockOffer> offers;  // the further stock lengths of the cheapest plan
 };
 
 // A printed sheet of a drawing: numbers the parts, lays the sheet out and draws its pages.
@@ -128,7 +132,7 @@ struct SheetKind {
 
 bool PrintCuttingPlanSheet(const SheetInput& input, Canvas& page) {
     SortAndNumberParts(input.doc);
-    return PrintCuttingPlan(BuildCuttingPlan(input.doc, input.plan),
+    return PrintCuttingPlan(BuildCuttingPlan(input.doc, input.plan, input.offers),
                             MakeSheetHeader(input.doc, input.now), input.colours, page);
 }
 
@@ -257,6 +261,7 @@ bool NeedsBatchAnswer(const QStringList& arguments) {
 std::optional<PlanOptions> PlanOptionsFrom(const CommandLine& line, QString& message) {
     PlanOptions options;
     options.fewestBars = line.has("optimal");
+    options.cheapest = line.has("cheapest");
     const struct {
         const char* name;
         double limit;
@@ -348,14 +353,34 @@ int ListDrawing(const CommandLine& line, int argc, char** argv) {
     return listing.exitCode;
 }
 
+// With --cheapest, the offers of --stock FILE or else of the application folder's stock.sys (none
+// when that is missing); broken records are told about on standard error. Nothing when --stock
+// names no file.
+std::optional<std::vector<StockOffer>> BatchOffers(const CommandLine& line,
+                                                   const QString& appFolder, QString& message) {
+    if (!line.has("cheapest")) return std::vector<StockOffer>{};
+    const bool named = line.has("stock");
+    const QString path =
+        named ? line.value("stock") : AppFilePath(appFolder, StockOffersFileName);
+    if (named && !QFileInfo(path).isFile()) {
+        message = QStringLiteral("定尺と残材のファイルを読めません: %1").arg(path);
+        return std::nullopt;
+    }
+    StockOffersRead read = ReadStockOffersFile(path);
+    for (const QString& text : read.Messages) Print(stderr, text + u'\n');
+    return std::move(read.Offers);
+}
+
 int ShowCuttingPlan(const CommandLine& line, const PlanOptions& options, int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString message;
-    const auto doc =
-        ReadForBatch(line.value("cutting-plan"), ReadProgramFiles(line, false), message);
+    const ProgramFiles files = ReadProgramFiles(line, false);
+    const auto doc = ReadForBatch(line.value("cutting-plan"), files, message);
     if (!doc) return Fail(message);
+    const std::optional<std::vector<StockOffer>> offers = BatchOffers(line, files.folder, message);
+    if (!offers) return Fail(message);
     SortAndNumberParts(*doc);
-    const CuttingPlan plan = BuildCuttingPlan(*doc, options);
+    const CuttingPlan plan = BuildCuttingPlan(*doc, options, *offers);
     if (line.has("json")) {
         const QByteArray json = CuttingPlanJson(plan, doc->Title());
         std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
@@ -432,11 +457,14 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, const QString
     const ProgramFiles files = ReadProgramFiles(line, true);
     const auto doc = ReadForBatch(line.drawings.first(), files, message);
     if (!doc) return Fail(message);
+    const std::optional<std::vector<StockOffer>> offers = BatchOffers(line, files.folder, message);
+    if (!offers) return Fail(message);
     const QDateTime now = QDateTime::currentDateTime();
     const QString drawingFolder = QFileInfo(line.drawings.first()).absolutePath();
     const PageDrawing draw = [&](Canvas& page) {
         return kind->print(
-            {*doc, files.colours, now, drawingFolder, files.folder, scratchFolder, options}, page);
+            {*doc, files.colours, now, drawingFolder, files.folder, scratchFolder, options, *offers},
+            page);
     };
     const QPageLayout layout(paper, orientation, QMarginsF());
     if (toStandardOutput) {
@@ -495,7 +523,10 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
         return Fail(
             QStringLiteral("--sheet, --page-size, --orientation は --export-pdf と使います。"),
             Usage);
-    const bool planOptions = line.has("optimal") || line.has("kerf") || line.has("trim");
+    const bool planOptions = line.has("optimal") || line.has("kerf") || line.has("trim") ||
+                             line.has("cheapest") || line.has("stock");
+    if (line.has("stock") && !line.has("cheapest"))
+        return Fail(QStringLiteral("--stock は --cheapest と使います。"), Usage);
     if (planOptions && !line.has("cutting-plan") && !line.has("export-pdf") &&
         !line.has("cut-list"))
         return Fail(PlanOptionsMisplaced, Usage);

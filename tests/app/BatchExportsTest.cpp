@@ -168,7 +168,7 @@ TEST_F(ExportModes, RefusalsLeaveEveryFileAsItWas) {
          "wood か parts"},
         {{"--export-model", folder.filePath("x.glb"), "--optimal", drawing},
          2,
-         "--optimal, --kerf, --trim は"},
+         "--optimal, --cheapest, --kerf, --trim は"},
         {{"--export-drawing", folder.filePath("x.svg"), "--bars", drawing},
          2,
          "--bars と --output は"},

@@ -24,6 +24,7 @@
 #include "support/PdfTools.h"
 #include "support/ProgramRun.h"
 #include "support/ShelfDesign.h"
+#include "support/TestFiles.h"
 
 using namespace kizamo;
 
@@ -290,6 +291,53 @@ TEST_F(BatchMode, GivesTheFewestBarsPlanWithKerfAndTrim) {
     EXPECT_TRUE(printed.contains("最適（証明済み）"));
 }
 
+TEST_F(BatchMode, GivesTheCheapestPlanFromTheStockFile) {
+    // A free leftover takes one 900; the rest fits one 1820 (398), cheaper than one 2440 (498).
+    const QString stock = folder.filePath("在庫.sys");
+    test::WriteCp932Lines(stock, {QStringLiteral("\"2×4\",1000,0,1"),
+                                  QStringLiteral("\"2×4\",2440,498,-1"),
+                                  QStringLiteral("\"2×4\",abc,1,1")});
+    const ProgramRun json =
+        Kizamo({"--cutting-plan", drawing, "--json", "--cheapest", "--stock", stock});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.err.contains("3 行目")) << json.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_EQ(root["method"].toString(), "cheapest");
+    EXPECT_TRUE(root["proven_optimal"].toBool());
+    EXPECT_EQ(root["total"].toDouble(), 398 + 250);
+    EXPECT_EQ(root["lower_bound_cost"].toDouble(), 398 + 250);
+    EXPECT_EQ(root["saved"].toDouble(), 398);
+    const QJsonArray bars = root["bars"].toArray();
+    ASSERT_EQ(bars.size(), 3);
+    EXPECT_EQ(bars[0].toObject()["stock"].toDouble(), 1820);
+    EXPECT_EQ(bars[0].toObject()["source"].toString(), "buy");
+    EXPECT_EQ(bars[1].toObject()["stock"].toDouble(), 1000);
+    EXPECT_EQ(bars[1].toObject()["price"].toInt(), 0);
+    EXPECT_EQ(bars[1].toObject()["source"].toString(), "leftover");
+
+    // Without --stock, the application folder's stock.sys.
+    const QString app = folder.filePath("app");
+    ASSERT_TRUE(QDir().mkpath(app));
+    ASSERT_TRUE(QFile::copy(stock, app + "/stock.sys"));
+    const ProgramRun text = Kizamo({"--app-folder", app, "--cutting-plan", drawing, "--cheapest"});
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains("定尺 1000mm  残材  (")) << text.out.toStdString();
+
+    // The cut list's bars the same way.
+    const ProgramRun barList =
+        Kizamo({"--cut-list", drawing, "--bars", "--cheapest", "--stock", stock});
+    ASSERT_EQ(barList.status, 0) << barList.err.toStdString();
+    EXPECT_TRUE(barList.out.contains(",2×4,1000,")) << barList.out.toStdString();
+
+    const QString pdf = folder.filePath("最安.pdf");
+    const ProgramRun exported = Kizamo(
+        {"--export-pdf", pdf, "--sheet", "cutting-plan", "--cheapest", "--stock", stock, drawing});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    const QString printed = test::PdfText(pdf);
+    EXPECT_TRUE(printed.contains("最安（証明済み）")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("残材"));
+}
+
 TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
     const QString pdf = folder.filePath("old.pdf");
     QFile old(pdf);
@@ -324,13 +372,17 @@ TEST_F(BatchMode, FailsWithAStatusAndAMessage) {
         {{"--export-pdf", pdf, "--sheet", "cutting-plan", "--trim=", drawing},
          2,
          "--trim には 0～500 の数"},
-        {{"--list", drawing, "--optimal"}, 2, "--optimal, --kerf, --trim は"},
+        {{"--cutting-plan", drawing, "--stock", drawing}, 2, "--stock は --cheapest と使います。"},
+        {{"--cutting-plan", drawing, "--cheapest", "--stock", folder.filePath("ない.sys")},
+         1,
+         "定尺と残材のファイルを読めません"},
+        {{"--list", drawing, "--optimal"}, 2, "--optimal, --cheapest, --kerf, --trim は"},
         // Without a mode the windows would start; without a display they cannot say what is
         // wrong, so a stray or unknown option is answered like the others.
         {{"--colour", drawing}, 2, "不明なオプションです: --colour"},
         {{"-x", drawing}, 2, "不明なオプションです: -x"},
         {{"--json", drawing}, 2, "--json は --cutting-plan と使います。"},
-        {{"--kerf", "3", drawing}, 2, "--optimal, --kerf, --trim は"},
+        {{"--kerf", "3", drawing}, 2, "--optimal, --cheapest, --kerf, --trim は"},
         {{"--sheet", "assembly", drawing}, 2, "--sheet, --page-size, --orientation は"},
         {{"--orientation", "landscape", drawing}, 2, "--sheet, --page-size, --orientation は"},
         {{"--export-pdf", pdf, "--sheet", "dimensions", "--orientation", "sideways", drawing},

@@ -17,7 +17,7 @@ using namespace kizamo;
 
 namespace {
 
-const QDateTime PrintedAt(QDate(2024, 5, 6), QTime(7, 8));
+const QDateTime ExportedAt(QDate(2024, 5, 6), QTime(7, 8));
 
 struct Segment {
     double x1, y1, x2, y2;
@@ -53,7 +53,7 @@ struct DrawingExport : ::testing::Test {
     QString write(DrawingFileKind kind, bool auxiliary = true) {
         const QString path =
             folder.filePath(kind == DrawingFileKind::Svg ? "寸法図.svg" : "寸法図.dxf");
-        const QByteArray bytes = DimensionDrawingFile(doc, kind, PrintedAt, auxiliary);
+        const QByteArray bytes = DimensionDrawingFile(doc, kind, ExportedAt, auxiliary);
         EXPECT_FALSE(bytes.isEmpty());
         EXPECT_TRUE(WriteWholeFile(path, bytes).ok());
         return path;
@@ -198,8 +198,8 @@ TEST_F(DrawingExport, AnyTitleReadsBack) {
 
 TEST(DrawingExportEmpty, NoPiecesGiveNoFile) {
     Document doc;
-    EXPECT_TRUE(DimensionDrawingFile(doc, DrawingFileKind::Svg, PrintedAt, true).isEmpty());
-    EXPECT_TRUE(DimensionDrawingFile(doc, DrawingFileKind::Dxf, PrintedAt, true).isEmpty());
+    EXPECT_TRUE(DimensionDrawingFile(doc, DrawingFileKind::Svg, ExportedAt, true).isEmpty());
+    EXPECT_TRUE(DimensionDrawingFile(doc, DrawingFileKind::Dxf, ExportedAt, true).isEmpty());
 }
 
 }  // namespace

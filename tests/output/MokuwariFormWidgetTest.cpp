@@ -232,6 +232,59 @@ TEST_F(WastefulDesign, TheFewestBarsBoxShowsAndPrintsTheSmallerPlan) {
     EXPECT_TRUE(text.contains("最適（証明済み）"));
 }
 
+// Runs the cutting plan command on `doc` and, once its window is open, `inWindow` in it before
+// closing it.
+void RunPlanWindow(Document& doc, const ColorTable& colours, Prompter& prompter,
+                   PrinterSetup& printers, const QString& appFolder,
+                   const std::function<void(MokuwariForm&)>& inWindow) {
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<MokuwariForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        inWindow(*form);
+        form->close();
+    });
+    RunCuttingPlanCommand(doc, colours, prompter, printers, appFolder, nullptr);
+}
+
+// The wasteful design's 3640 mm fit one 3650 (700 yen), cheaper than two 1820 (796 yen).
+TEST_F(WastefulDesign, TheCheapestBoxMixesTheStockFileAndIsRemembered) {
+    ASSERT_TRUE(WriteStockOffers(folder.path(), {{"2×4", 3650, 700, UnlimitedCount}}));
+    {
+        QFile file(folder.filePath(StockOffersFileName));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\"2×4\",-3,0,1\r\n");
+    }
+    prompter.answers = {Prompter::Answer::Ok, Prompter::Answer::Ok};
+    const auto run = [&](const std::function<void(MokuwariForm&)>& inWindow) {
+        RunPlanWindow(*wasteful.doc, colours, prompter, printers, folder.path(), inWindow);
+    };
+    run([](MokuwariForm& form) {
+        auto* cheapest = form.findChild<QCheckBox*>("Cheapest");
+        ASSERT_NE(cheapest, nullptr);
+        EXPECT_EQ(cheapest->text(), "いちばん安くする");
+        EXPECT_FALSE(cheapest->isChecked());
+        EXPECT_EQ(form.plan().TotalCost, 3 * 398);
+        QTest::mouseClick(cheapest, Qt::LeftButton);
+        EXPECT_TRUE(form.options().cheapest);
+        ASSERT_EQ(form.plan().Bars.size(), 1u);
+        EXPECT_EQ(form.plan().TotalCost, 700);
+        EXPECT_TRUE(form.sheet().rows[0].caption.texts[0].text.startsWith("定尺 3650"));
+        ASSERT_EQ(form.sheet().costLines.size(), 1u);
+        EXPECT_TRUE(form.sheet().costLines[0].contains("２×４　３６５０]"));
+        EXPECT_EQ(form.sheet().planNotes,
+                  QStringList{"いちばん安く: 通常の取り方より494円安い　最安（証明済み）"});
+    });
+    // The broken second line is told about as the window opens, naming it.
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].contains("2 行目"));
+    EXPECT_TRUE(ReadPlanOptions(folder.path()).cheapest);
+    run([](MokuwariForm& form) {
+        EXPECT_TRUE(form.findChild<QCheckBox*>("Cheapest")->isChecked());
+        EXPECT_EQ(form.plan().TotalCost, 700);
+    });
+    EXPECT_EQ(prompter.messages.size(), 2);
+}
+
 TEST_F(WastefulDesign, TakesAKerfOnlyWhenItIsANumberInRange) {
     MokuwariForm form(*wasteful.doc, colours, prompter, printers, {.fewestBars = true});
     form.show();
@@ -333,14 +386,9 @@ TEST(RunCuttingPlanCommand, RemembersThePlanChoices) {
     QTemporaryDir folder;
     ScriptedPrompter prompter;
     PrinterSetup printers;
+    const ColorTable noColours{};
     const auto run = [&](const std::function<void(MokuwariForm&)>& inWindow) {
-        QTimer::singleShot(0, [&] {
-            auto* form = qobject_cast<MokuwariForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            inWindow(*form);
-            form->close();
-        });
-        RunCuttingPlanCommand(*d.doc, ColorTable{}, prompter, printers, folder.path(), nullptr);
+        RunPlanWindow(*d.doc, noColours, prompter, printers, folder.path(), inWindow);
     };
     run([](MokuwariForm& form) {
         EXPECT_EQ(form.options(), PlanOptions{});

@@ -29,9 +29,18 @@ TEST(PlanSettings, RemembersTheChoicesAndForgetsABrokenFile) {
     QTemporaryDir folder;
     EXPECT_EQ(ReadPlanOptions(folder.path()), PlanOptions{});
 
-    const PlanOptions chosen{.fewestBars = true, .kerf = 3.2, .trim = 12.5};
+    const PlanOptions chosen{.fewestBars = true, .kerf = 3.2, .trim = 12.5, .cheapest = true};
     ASSERT_TRUE(WritePlanOptions(folder.path(), chosen));
     EXPECT_EQ(ReadPlanOptions(folder.path()), chosen);
+
+    // A file written before the cheapest choice existed keeps its three choices.
+    {
+        QFile file(folder.filePath(PlanSettingsFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("#TRUE#,3.2,12.5\r\n");
+    }
+    EXPECT_EQ(ReadPlanOptions(folder.path()),
+              (PlanOptions{.fewestBars = true, .kerf = 3.2, .trim = 12.5}));
 
     const QByteArray broken[] = {"#TRUE#,3.2",   "#TRUE#,\"a\",1", "#TRUE#,21,0",
                                  "#FALSE#,1,-1", "#TRUE#,1,501",   ""};

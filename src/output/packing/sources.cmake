@@ -4,6 +4,7 @@ kizamo_layer(output/packing
         BarKnapsack.cpp
         BarMeasure.cpp
         BinCompletionSearch.cpp
+        CheapestPacking.cpp
         CompletionEnumerator.cpp
         DecimalUnits.cpp
         FirstFitPacking.cpp

@@ -95,7 +95,7 @@ QByteArray BarListCsv(const CuttingPlan& plan) {
         const StockBar& bar = plan.Bars[n];
         const MaterialGroup& group = plan.Groups[size_t(bar.Group)];
         rows << QStringList{QString::number(n + 1), MaterialName(group.Material),
-                            QString::number(group.StockLength), PlainNumber(bar.Offcut),
+                            PlainNumber(bar.Stock), PlainNumber(bar.Offcut),
                             bar.TooLong ? QStringLiteral("1") : QStringLiteral("0")};
     }
     return CsvFile(rows);

@@ -8,6 +8,7 @@
 
 #include "model/Rounding.h"
 #include "output/packing/BarMeasure.h"
+#include "output/packing/CheapestPacking.h"
 #include "output/packing/OptimalPacking.h"
 
 namespace kizamo {
@@ -26,6 +27,9 @@ struct GroupPacking {
     int lowerBound = 0;
     bool proven = false;
     int firstFitBars = 0;  // what first fit needs, when the packing is not first fit
+    qint64 lowerBoundCost = 0;
+    qint64 firstFitCost = 0;
+    qint64 cost = 0;
 };
 
 PackingRequest RequestFor(const Document& doc, const MaterialGroup& group,
@@ -51,10 +55,41 @@ std::vector<PackedBin> BinsOf(const PackingResult& result, const MaterialGroup& 
     return bins;
 }
 
+// The cheapest mix of the material's own stock and its offers.
+GroupPacking PackGroupCheapest(const MaterialGroup& group,
+                               const PackingRequest& request, const PackingResult& firstFit,
+                               const std::vector<StockOffer>& offers) {
+    CheapestRequest cheap{request.lengths,
+                          {{double(group.StockLength), group.Price, -1}},
+                          request.kerf,
+                          request.trim,
+                          request.timeBudgetSeconds};
+    const std::vector<StockOffer> mine = OffersOf(offers, group.Material.Name);
+    for (const StockOffer& offer : mine)
+        cheap.choices.push_back({offer.Length, offer.Price, offer.Count});
+    const CheapestResult result = PackCheapest(cheap);
+    GroupPacking packing;
+    for (const CheapestBar& bar : result.bars) {
+        PackedBin bin;
+        bin.TooLong = bar.tooLong;
+        for (int member : bar.pieces) bin.Pieces.push_back(group.FirstPiece + member);
+        bin.Stock = cheap.choices[size_t(bar.choice)].length;
+        bin.Price = cheap.choices[size_t(bar.choice)].price;
+        bin.Leftover = bar.choice > 0 && !mine[size_t(bar.choice) - 1].unlimited();
+        packing.bins.push_back(std::move(bin));
+    }
+    packing.proven = result.provenOptimal;
+    packing.lowerBoundCost = result.lowerBound;
+    packing.cost = result.price;
+    packing.firstFitCost = qint64(firstFit.bars.size()) * group.Price;
+    return packing;
+}
+
 GroupPacking PackGroup(const Document& doc, const MaterialGroup& group, const PlanOptions& options,
-                       double seconds) {
+                       double seconds, const std::vector<StockOffer>& offers) {
     const PackingRequest request = RequestFor(doc, group, options, seconds);
     const PackingResult firstFit = PackFirstFit(request);
+    if (options.cheapest) return PackGroupCheapest(group, request, firstFit, offers);
     if (!options.fewestBars) return {.bins = BinsOf(firstFit, group)};
     const PackingResult fewest = PackFewestBars(request);
     return {.bins = BinsOf(fewest, group),
@@ -67,7 +102,8 @@ GroupPacking PackGroup(const Document& doc, const MaterialGroup& group, const Pl
 
 CuttingPlan PlanFrame(const Document& doc, const PlanOptions& options) {
     CuttingPlan plan;
-    plan.Options = {options.fewestBars, Allowance(options.kerf), Allowance(options.trim)};
+    plan.Options = {options.fewestBars, Allowance(options.kerf), Allowance(options.trim),
+                    options.cheapest};
     const int n = PiecesInTable(doc);
     plan.PartNumbers.assign(static_cast<size_t>(n) + 1, 0);
     double scale = 0;
@@ -102,9 +138,12 @@ void LayOutBars(CuttingPlan& plan, const Document& doc,
     for (size_t g = 0; g < plan.Groups.size() && g < binsPerGroup.size() && !full; ++g) {
         MaterialGroup& group = plan.Groups[g];
         group.BarCount = 0;
-        const BarMeasure measure(RequestFor(doc, group, plan.Options, 0));
-        const std::int64_t stock = measure.units.of(group.StockLength).value_or(0);
+        group.OfferCosts.clear();
         for (const PackedBin& bin : binsPerGroup[g]) {
+            PackingRequest request = RequestFor(doc, group, plan.Options, 0);
+            if (bin.Stock >= 0) request.stock = bin.Stock;
+            const BarMeasure measure(request);
+            const std::int64_t stock = measure.units.of(request.stock).value_or(0);
             if (plan.Bars.size() == MaxStockBars) {
                 full = true;
                 break;
@@ -113,6 +152,11 @@ void LayOutBars(CuttingPlan& plan, const Document& doc,
             bar.Group = int(g);
             bar.FirstOfGroup = group.BarCount == 0;
             bar.TooLong = bin.TooLong;
+            bar.Stock = request.stock;
+            bar.Price = bin.Stock >= 0 ? bin.Price : group.Price;
+            bar.Leftover = bin.Leftover;
+            if (bin.Stock >= 0 && std::isfinite(bin.Stock))
+                plan.ScaleLength = std::max(plan.ScaleLength, bin.Stock);
             // The trim comes off the left end; every piece is followed by a cut, the last one
             // freeing it from the offcut. Counted in the units the packing measured the bar in.
             std::int64_t offset = measure.trimUnits;
@@ -131,6 +175,18 @@ void LayOutBars(CuttingPlan& plan, const Document& doc,
             bar.Offcut = bin.TooLong || left <= measure.kerfUnits
                              ? 0
                              : measure.units.millimetres(left - measure.kerfUnits);
+            if (plan.Options.cheapest) {
+                auto same = std::find_if(
+                    group.OfferCosts.begin(), group.OfferCosts.end(), [&](const auto& offer) {
+                        return offer.Stock == bar.Stock && offer.Price == bar.Price &&
+                               offer.Leftover == bar.Leftover;
+                    });
+                if (same == group.OfferCosts.end())
+                    same = group.OfferCosts.insert(group.OfferCosts.end(),
+                                                   {bar.Stock, bar.Price, bar.Leftover, 0, 0});
+                ++same->Bars;
+                same->Cost += bar.Price;
+            }
             plan.Bars.push_back(std::move(bar));
             ++group.BarCount;
         }
@@ -153,23 +209,33 @@ void LayOutBars(CuttingPlan& plan, const Document& doc,
     plan.TotalCost = 0;
     for (int g = 0; g < int(plan.Groups.size()); ++g) {
         MaterialGroup& group = plan.Groups[g];
-        group.Cost = g < plan.ListedGroups ? group.BarCount * group.Price : 0;
+        qint64 cost = group.BarCount * group.Price;
+        if (plan.Options.cheapest) {
+            cost = 0;
+            for (const auto& offer : group.OfferCosts) cost += offer.Cost;
+        }
+        group.Cost = g < plan.ListedGroups ? cost : 0;
         plan.TotalCost += double(group.Cost);
     }
 }
 
-CuttingPlan BuildCuttingPlan(const Document& doc, const PlanOptions& options) {
+CuttingPlan BuildCuttingPlan(const Document& doc, const PlanOptions& options,
+                             const std::vector<StockOffer>& offers) {
     CuttingPlan plan = PlanFrame(doc, options);
     const int pieces = std::max(1, PiecesInTable(doc));
     std::vector<std::vector<PackedBin>> bins;
-    plan.ProvenOptimal = plan.Options.fewestBars;
+    plan.ProvenOptimal = plan.Options.fewestBars || plan.Options.cheapest;
     for (MaterialGroup& group : plan.Groups) {
         // Each material searches for its share of the time, in proportion to its pieces.
         const double seconds = PlanTimeBudgetSeconds * group.MemberCount / pieces;
-        GroupPacking packing = PackGroup(doc, group, plan.Options, seconds);
+        GroupPacking packing = PackGroup(doc, group, plan.Options, seconds, offers);
         group.LowerBound = packing.lowerBound;
+        group.LowerBoundCost = packing.lowerBoundCost;
         plan.ProvenOptimal = plan.ProvenOptimal && packing.proven;
-        if (plan.Options.fewestBars) {
+        if (plan.Options.cheapest) {
+            plan.LowerBoundCost += double(packing.lowerBoundCost);
+            plan.CostSaved += double(packing.firstFitCost - packing.cost);
+        } else if (plan.Options.fewestBars) {
             const int saved = packing.firstFitBars - int(packing.bins.size());
             plan.BarsSaved += saved;
             plan.CostSaved += double(saved) * double(group.Price);

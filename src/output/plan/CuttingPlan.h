@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Document.h"
+#include "output/plan/StockOffers.h"
 
 namespace kizamo {
 
@@ -20,6 +21,9 @@ struct PlanOptions {
     bool fewestBars = false;  // the plan with the fewest stock pieces instead of first fit
     double kerf = 0;          // mm each saw cut takes
     double trim = 0;          // mm cut off each stock piece before its first piece
+    // The least price over every stock length of the material (its own and those of stock.sys,
+    // leftovers included); comes before fewestBars.
+    bool cheapest = false;
     bool operator==(const PlanOptions&) const = default;
 };
 
@@ -35,6 +39,16 @@ struct MaterialGroup {
     qint64 Cost = 0;        // BarCount × Price
     ZairyoRecord Material;  // the catalogue entry, as it was when the plan was made
     int LowerBound = 0;     // fewest-bars plan: no packing of the group needs fewer bars
+    qint64 LowerBoundCost = 0;  // cheapest plan: no packing of the group costs less
+    // Cheapest plan: the bars and their cost per stock length used, in the order of the bars.
+    struct OfferCost {
+        double Stock = 0;
+        qint64 Price = 0;
+        bool Leftover = false;
+        int Bars = 0;
+        qint64 Cost = 0;
+    };
+    std::vector<OfferCost> OfferCosts{};
 };
 
 // One piece cut from a stock bar.
@@ -56,6 +70,9 @@ struct StockBar {
     // What is left at the bar's right end once the last piece is cut free (StockLength less
     // the trim, the placed lengths and their kerfs); 0 on a bar that is too long.
     double Offcut = 0;
+    double Stock = 0;       // the length of stock it is cut from
+    qint64 Price = 0;       // what that piece of stock costs
+    bool Leftover = false;  // a leftover on hand rather than one to buy
 };
 
 struct CuttingPlan {
@@ -73,21 +90,30 @@ struct CuttingPlan {
     bool ProvenOptimal = false;
     int BarsSaved = 0;
     double CostSaved = 0;
+    // The cheapest plan: no plan of the pieces costs less than this (ProvenOptimal: the price is
+    // the least), and CostSaved is against first fit on each material's own stock.
+    double LowerBoundCost = 0;
 };
 
 // The pieces of one stock bar, in placement order, as a packing hands them over.
 struct PackedBin {
     std::vector<int> Pieces;  // piece indices
     bool TooLong = false;
+    // The stock it is cut from; below 0 the group's own stock and price.
+    double Stock = -1;
+    qint64 Price = 0;
+    bool Leftover = false;
 };
 
 // The plan of the sorted pieces. By default first fit over the output order: each bar takes the
 // longest unplaced piece of its material, then every following piece that still fits. A bar holds
 // n pieces when their lengths and n - 1 kerfs fit in its stock less the trim. With `fewestBars`
 // each material gets the packing with the fewest bars found within its share of
-// PlanTimeBudgetSeconds. A piece longer than its stock length gets a bar of its own. Needs
-// SortAndNumberParts since the last change.
-CuttingPlan BuildCuttingPlan(const Document& doc, const PlanOptions& options = {});
+// PlanTimeBudgetSeconds. With `cheapest` each material is cut from any mix of its own stock and
+// its `offers` at the least price. A piece longer than every stock length gets a bar of its own.
+// Needs SortAndNumberParts since the last change.
+CuttingPlan BuildCuttingPlan(const Document& doc, const PlanOptions& options = {},
+                             const std::vector<StockOffer>& offers = {});
 
 // The parts of a plan every packing shares: part numbers, groups, the materials' scale and the
 // options. No bars.

@@ -1,4 +1,4 @@
-// plan.sys: one record of the fewest-bars choice, the kerf and the trim.
+// plan.sys: one record of the fewest-bars choice, the kerf, the trim and the cheapest choice.
 #include "output/plan/PlanSettings.h"
 
 #include <QRegularExpression>
@@ -10,11 +10,10 @@
 
 namespace kizamo {
 
-std::optional<double> ParseAllowance(QStringView text, double limit) {
+QString HalfWidthNumber(QStringView text) {
     QString plain;
     for (QChar c : text.trimmed()) {
         const char16_t u = c.unicode();
-        // A Japanese input method types full-width digits and points.
         if (u >= u'０' && u <= u'９')
             plain += QChar(char16_t(u - u'０' + u'0'));
         else if (u == u'．')
@@ -22,6 +21,11 @@ std::optional<double> ParseAllowance(QStringView text, double limit) {
         else
             plain += c;
     }
+    return plain;
+}
+
+std::optional<double> ParseAllowance(QStringView text, double limit) {
+    const QString plain = HalfWidthNumber(text);
     if (plain.isEmpty()) return 0.0;
     static const QRegularExpression number(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,6})?$"));
     if (!number.match(plain).hasMatch()) return std::nullopt;
@@ -39,6 +43,8 @@ PlanOptions ReadPlanOptions(const QString& appFolder) {
     options.fewestBars = reader.readBoolean();
     options.kerf = reader.readNumber();
     options.trim = reader.readNumber();
+    // Files written before the cheapest plan end here.
+    if (reader.ok() && !reader.atEnd()) options.cheapest = reader.readBoolean();
     const auto within = [](double value, double limit) { return value >= 0 && value <= limit; };
     if (!reader.ok() || !within(options.kerf, MaxKerf) || !within(options.trim, MaxTrim)) return {};
     return options;
@@ -46,7 +52,7 @@ PlanOptions ReadPlanOptions(const QString& appFolder) {
 
 bool WritePlanOptions(const QString& appFolder, const PlanOptions& options) {
     RecordWriter w;
-    w.boolean(options.fewestBars).number(options.kerf).number(options.trim);
+    w.boolean(options.fewestBars).number(options.kerf).number(options.trim).boolean(options.cheapest);
     w.endRecord();
     return WriteWholeFile(AppFilePath(appFolder, PlanSettingsFileName), w.bytes()).ok();
 }

@@ -16,6 +16,10 @@ inline const QString PlanSettingsFileName = QStringLiteral("plan.sys");
 constexpr double MaxKerf = 20;
 constexpr double MaxTrim = 500;
 
+// `text` without surrounding blanks, its full-width digits and points (as a Japanese input method
+// types them) in their half-width forms.
+QString HalfWidthNumber(QStringView text);
+
 // A kerf or trim as typed: a plain decimal number from 0 up to `limit` ("3", "3.2", full-width
 // digits too; an empty box is 0); nothing for anything else, signs and exponents included.
 std::optional<double> ParseAllowance(QStringView text, double limit);

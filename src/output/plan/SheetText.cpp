@@ -99,11 +99,31 @@ QString CostCaption() {
     return QStringLiteral(" 材料代　(材料マスターの単価を元に算出しています。)");
 }
 
+namespace {
+
+QString CostLineOf(const QString& name, qint64 price, int bars, qint64 cost) {
+    return QStringLiteral("[") + WideRightField(name, 26) + QStringLiteral("]") +
+           WideRightField(SheetDigits(double(price), u"##,##0"), 10) + QStringLiteral(" * ") +
+           WideRightField(SheetDigits(bars, u"##,##0"), 7) + QStringLiteral(" = ") +
+           WideRightField(SheetDigits(double(cost), u"#,###,##0"), 11);
+}
+
+}  // namespace
+
 QString CostLine(const MaterialGroup& group) {
-    return QStringLiteral("[") + WideRightField(group.Material.Name, 26) + QStringLiteral("]") +
-           WideRightField(SheetDigits(double(group.Price), u"##,##0"), 10) + QStringLiteral(" * ") +
-           WideRightField(SheetDigits(group.BarCount, u"##,##0"), 7) + QStringLiteral(" = ") +
-           WideRightField(SheetDigits(double(group.Cost), u"#,###,##0"), 11);
+    return CostLineOf(group.Material.Name, group.Price, group.BarCount, group.Cost);
+}
+
+QStringList CostLines(const MaterialGroup& group) {
+    if (group.OfferCosts.empty()) return {CostLine(group)};
+    QStringList lines;
+    for (const MaterialGroup::OfferCost& offer : group.OfferCosts) {
+        const QString stock = (offer.Leftover ? LeftoverLabel + u' ' : QString()) +
+                              PlainNumber(offer.Stock);
+        lines << CostLineOf(TrimmedName(group.Material) + u' ' + stock, offer.Price, offer.Bars,
+                            offer.Cost);
+    }
+    return lines;
 }
 
 QString ScreenRuleLine() {
@@ -133,7 +153,17 @@ QString UnplacedNote(const CuttingPlan& plan) {
 QStringList PlanNotes(const CuttingPlan& plan) {
     QStringList notes;
     const PlanOptions& options = plan.Options;
-    if (options.fewestBars) {
+    if (options.cheapest) {
+        const QString saved =
+            plan.CostSaved > 0 ? QStringLiteral("通常の取り方より%1円安い")
+                                     .arg(SheetDigits(plan.CostSaved, u"#,###,##0"))
+                               : QStringLiteral("通常の取り方と同じ値段");
+        const QString proof = plan.ProvenOptimal
+                                  ? QStringLiteral("最安（証明済み）")
+                                  : QStringLiteral("制限時間内の最安（未証明）、下限 %1円")
+                                        .arg(SheetDigits(plan.LowerBoundCost, u"#,###,##0"));
+        notes << QStringLiteral("いちばん安く: ") + saved + QStringLiteral("　") + proof;
+    } else if (options.fewestBars) {
         const QString saved = plan.BarsSaved > 0
                                   ? QStringLiteral("通常の取り方より%1本・%2円少ない")
                                         .arg(plan.BarsSaved)

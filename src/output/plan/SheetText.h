@@ -40,6 +40,9 @@ SheetHeader MakeSheetHeader(const Document& doc, const QDateTime& when);
 // The cost box: its caption, one line per listed material, the rule and the total.
 QString CostCaption();
 QString CostLine(const MaterialGroup& group);
+// The cost lines of a material: one, or for the cheapest plan one per stock length it is cut
+// from ("[2×4 2440] 598 * 3 = 1,794", a leftover as "[2×4 残材 600]").
+QStringList CostLines(const MaterialGroup& group);
 QString ScreenRuleLine();
 QString PrintRuleLine();
 QString ScreenTotalLine(double totalCost);
@@ -56,6 +59,9 @@ QStringList PlanNotes(const CuttingPlan& plan);
 QString StockLengthText(double stockLength);
 // "端材 454.5": what is left of a bar; empty when nothing is.
 QString OffcutText(double offcut);
+
+// The mark of a bar cut from a leftover on hand.
+inline const QString LeftoverLabel = QStringLiteral("残材");
 
 // The label of a bar whose piece is longer than its stock length.
 inline const QString TooLongLabel = QStringLiteral("定尺超過");

@@ -4,6 +4,8 @@ kizamo_layer(output/plan
         CuttingPlan.cpp
         CuttingPlanText.cpp
         CutListCsv.cpp
+        OffcutLeftovers.cpp
         PlanSettings.cpp
         SheetText.cpp
+        StockOffers.cpp
     USES model output/packing)

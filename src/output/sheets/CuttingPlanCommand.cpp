@@ -19,7 +19,11 @@ bool RunCuttingPlanCommand(Document& doc, const ColorTable& colours, Prompter& p
     if (refresh.piecesReordered) refresh.piecesReordered();
     {
         const PlanOptions remembered = ReadPlanOptions(appFolder);
-        MokuwariForm form(doc, colours, prompter, printers, remembered, parent);
+        StockOffersRead stock = ReadStockOffers(appFolder);
+        if (!stock.Messages.isEmpty()) prompter.message(stock.Messages.join(u'\n'));
+        MokuwariForm form(doc, colours, prompter, printers, remembered, parent,
+                          QDateTime::currentDateTime(), std::move(stock.Offers));
+        form.useStockFile(appFolder);
         form.exec();
         // Only a preference: a folder that cannot be written just forgets it.
         if (form.options() != remembered) WritePlanOptions(appFolder, form.options());

@@ -154,7 +154,10 @@ private:
             printed.size = Elided(page_, printed.size, printed.sizeFont, room);
         }
 
-        QStringList caption{StockLengthText(group.Material.MaxLength)};
+        // The cheapest plan cuts bars of any of the material's stock lengths.
+        const double stockLength = plan_.Options.cheapest ? bar.Stock : group.Material.MaxLength;
+        QStringList caption{StockLengthText(stockLength)};
+        if (bar.Leftover) caption << LeftoverLabel;
         if (bar.TooLong)
             caption << TooLongLabel;
         else if (const QString offcut = OffcutText(bar.Offcut); !offcut.isEmpty())
@@ -174,7 +177,7 @@ private:
             cutEnd = std::max(cutEnd, along(piece.x1 + plan_.Options.kerf * pratio_));
             printed.pieces.push_back(std::move(piece));
         }
-        printed.stockEnd = along(out_.barsLeft + group.Material.MaxLength * pratio_);
+        printed.stockEnd = along(out_.barsLeft + stockLength * pratio_);
         printed.offcutLeft = bar.TooLong ? printed.stockEnd : cutEnd;
         printed.caption = FlowTexts(page_, caption, CaptionFont, out_.barsLeft, out_.barsRight, 0,
                                     CaptionSpacing);
@@ -186,7 +189,7 @@ private:
     // page when it does not fit on this one, and continues over pages only when it fits on none.
     void layOutCostTable(double y) {
         QStringList lines{CostCaption()};
-        for (int g = 0; g < plan_.ListedGroups; ++g) lines << CostLine(plan_.Groups[size_t(g)]);
+        for (int g = 0; g < plan_.ListedGroups; ++g) lines << CostLines(plan_.Groups[size_t(g)]);
         const QString rule = PrintRuleLine();
         lines << rule << PrintTotalLine(plan_.TotalCost);
 

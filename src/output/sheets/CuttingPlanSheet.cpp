@@ -123,16 +123,19 @@ ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan, Canvas& measure) {
         SheetRow row;
         SheetStrip& strip = row.strip;
         strip.tooLong = bar.TooLong;
-        strip.stockEnd = Finite(group.Material.MaxLength * layout.ratio);
+        // The cheapest plan cuts bars of any of the material's stock lengths.
+        const double stockLength = plan.Options.cheapest ? bar.Stock : group.Material.MaxLength;
+        strip.stockEnd = Finite(stockLength * layout.ratio);
         const double height = StripHeight(group.Material, layout.ratio, lowest);
         strip.innerHeight = height - 2 * StripFrame;
 
-        QStringList caption{StockLengthText(group.Material.MaxLength)};
+        QStringList caption{StockLengthText(stockLength)};
+        if (bar.Leftover) caption << LeftoverLabel;
         if (bar.TooLong)
             caption << TooLongLabel;
         else if (const QString offcut = OffcutText(bar.Offcut); !offcut.isEmpty())
             caption << offcut;
-        double length = group.Material.MaxLength;
+        double length = stockLength;
         double cutEnd = 0;
         for (const PlacedCut& cut : bar.Cuts) {
             const double x0 = Finite(cut.Offset * layout.ratio);
@@ -187,12 +190,12 @@ ScreenSheetLayout LayOutScreenSheet(const CuttingPlan& plan, Canvas& measure) {
 
     const double costTop = layout.rows.empty() ? 0 : top - RowGap + 210;
     for (int g = 0; g < plan.ListedGroups; ++g)
-        layout.costLines.push_back(CostLine(plan.Groups[g]));
+        for (const QString& line : CostLines(plan.Groups[g])) layout.costLines.push_back(line);
     layout.totalLine = ScreenTotalLine(plan.TotalCost);
     layout.note = UnplacedNote(plan);
     const int extraLines = layout.note.isEmpty() ? 0 : 1;
     layout.costBox = {StripLeft, costTop, CostBoxWidth,
-                      (plan.ListedGroups + extraLines) * CostLineHeight + 990};
+                      (int(layout.costLines.size()) + extraLines) * CostLineHeight + 990};
     layout.height = layout.costBox.bottom();
     layout.planNotes = PlanNotes(plan);
     if (!layout.planNotes.isEmpty())

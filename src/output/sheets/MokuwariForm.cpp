@@ -22,7 +22,9 @@
 #include "output/sheets/CuttingPlanPrint.h"
 #include "output/printing/PageOutput.h"
 #include "output/plan/CutListCsv.h"
+#include "output/plan/OffcutLeftovers.h"
 #include "output/plan/PlanSettings.h"
+#include "output/sheets/StockOffersDialog.h"
 #include "canvas/PainterCanvas.h"
 
 namespace kizamo {
@@ -45,14 +47,18 @@ constexpr int BottomRoom = 300;
 constexpr int ChoiceTop = 0;
 constexpr int ChoiceHeight = 315;
 constexpr double ChoicePoints = 9;
+// The row of the stock file's buttons under the sheet.
+constexpr int StockRowPad = 60;
+constexpr int StockRowHeight = ChoiceHeight + 2 * StockRowPad;
 // A box whose text is no allowance in range shows it in this colour until it is corrected.
 const QColor RefusedText(200, 0, 0);
 
-// The fewest-bars search may take up to its second: the pointer says so meanwhile.
-CuttingPlan BuildShowingWait(const Document& doc, const PlanOptions& options) {
-    if (!options.fewestBars) return BuildCuttingPlan(doc, options);
+// The fewest-bars and cheapest searches may take up to their second: the pointer says so meanwhile.
+CuttingPlan BuildShowingWait(const Document& doc, const PlanOptions& options,
+                             const std::vector<StockOffer>& offers) {
+    if (!options.fewestBars && !options.cheapest) return BuildCuttingPlan(doc, options);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    CuttingPlan plan = BuildCuttingPlan(doc, options);
+    CuttingPlan plan = BuildCuttingPlan(doc, options, offers);
     QGuiApplication::restoreOverrideCursor();
     return plan;
 }
@@ -104,14 +110,15 @@ private:
 
 MokuwariForm::MokuwariForm(Document& doc, const ColorTable& colours, Prompter& prompter,
                            PrinterSetup& printers, const PlanOptions& options, QWidget* parent,
-                           const QDateTime& opened)
+                           const QDateTime& opened, std::vector<StockOffer> offers)
     : QDialog(parent),
       doc_(doc),
       colours_(colours),
       prompter_(prompter),
       printers_(printers),
       options_(options),
-      plan_(BuildShowingWait(doc, options_)),
+      offers_(std::move(offers)),
+      plan_(BuildShowingWait(doc, options_, offers_)),
       layout_(LayOutForScreen(plan_)),
       header_(MakeSheetHeader(doc, opened)) {
     setObjectName(QStringLiteral("Mokuwari_Form"));
@@ -170,15 +177,15 @@ void MokuwariForm::buildPlanChoices() {
         auto* edit = new QLineEdit(PlainNumber(value), this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setFont(font);
-        edit->setGeometry(TwipsRect(left, ChoiceTop + 15, 660, ChoiceHeight - 30));
+        edit->setGeometry(TwipsRect(left, ChoiceTop + 15, 480, ChoiceHeight - 30));
         edit->setMaxLength(16);
         return edit;
     };
-    label(QStringLiteral("刃厚 mm"), 400, 840);
-    kerf_ = box("Kerf", 1290, options_.kerf);
+    label(QStringLiteral("刃厚 mm"), 40, 680);
+    kerf_ = box("Kerf", 740, options_.kerf);
     kerf_->setToolTip(QStringLiteral("のこぎりの刃で失われる幅 (0～%1mm)").arg(MaxKerf));
-    label(QStringLiteral("端落とし mm"), 2000, 1180);
-    trim_ = box("Trim", 3230, options_.trim);
+    label(QStringLiteral("端落とし mm"), 1240, 1040);
+    trim_ = box("Trim", 2300, options_.trim);
     trim_->setToolTip(QStringLiteral("定尺材1本ごとに端から切り落とす長さ (0～%1mm)").arg(MaxTrim));
     connect(kerf_, &QLineEdit::editingFinished, this,
             [this] { takeAllowance(kerf_, MaxKerf, &PlanOptions::kerf); });
@@ -196,6 +203,98 @@ void MokuwariForm::buildPlanChoices() {
         options_.fewestBars = on;
         showPlan();
     });
+
+    cheapest_ = new QCheckBox(QStringLiteral("いちばん安くする"), this);
+    cheapest_->setObjectName(QStringLiteral("Cheapest"));
+    cheapest_->setFont(font);
+    cheapest_->setGeometry(TwipsRect(2840, ChoiceTop, 1780, ChoiceHeight));
+    cheapest_->setToolTip(
+        QStringLiteral("定尺と残材（stock.sys）の長さを組み合わせ、材料代が最も安くなる取り方を探します"));
+    cheapest_->setChecked(options_.cheapest);
+    connect(cheapest_, &QCheckBox::toggled, this, [this](bool on) {
+        if (options_.cheapest == on) return;
+        options_.cheapest = on;
+        showPlan();
+    });
+}
+
+void MokuwariForm::useStockFile(const QString& appFolder) {
+    stockFolder_ = appFolder;
+    if (!stockRow_) buildStockRow();
+    stockRow_->show();
+    fitScrollBar();
+}
+
+void MokuwariForm::buildStockRow() {
+    stockRow_ = new QWidget(this);
+    stockRow_->setObjectName(QStringLiteral("StockRow"));
+    stockRow_->setAutoFillBackground(true);
+    QFont font(ProportionalGothic);
+    font.setPointSizeF(ChoicePoints);
+    const auto button = [&](const QString& text, const char* name, int left, int width) {
+        auto* push = new QPushButton(text, stockRow_);
+        push->setObjectName(QString::fromLatin1(name));
+        push->setFont(font);
+        push->setGeometry(TwipsRect(left, StockRowPad, width, ChoiceHeight));
+        push->setAutoDefault(false);
+        return push;
+    };
+    QPushButton* offers = button(QStringLiteral("定尺と残材…"), "StockOffers", 390, 1700);
+    offers->setToolTip(QStringLiteral("「いちばん安くする」で使う定尺と残材 (stock.sys) を編集します"));
+    connect(offers, &QPushButton::clicked, this, [this] { editStockOffers(); });
+    QPushButton* keep = button(QStringLiteral("端材を残材に加える"), "KeepOffcuts", 2300, 2200);
+    keep->setToolTip(QStringLiteral("この材料取りの端材を、単価 0 円の残材として stock.sys に加えます"));
+    connect(keep, &QPushButton::clicked, this, [this] { keepOffcuts(); });
+    auto* caption = new QLabel(QStringLiteral("以上の長さ mm"), stockRow_);
+    caption->setFont(font);
+    caption->setGeometry(TwipsRect(5180, StockRowPad, 1300, ChoiceHeight));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    offcutMinimum_ = new QLineEdit(QStringLiteral("300"), stockRow_);
+    offcutMinimum_->setObjectName(QStringLiteral("OffcutMinimum"));
+    offcutMinimum_->setFont(font);
+    offcutMinimum_->setMaxLength(16);
+    offcutMinimum_->setGeometry(TwipsRect(4580, StockRowPad + 15, 560, ChoiceHeight - 30));
+}
+
+void MokuwariForm::editStockOffers() {
+    QStringList names;
+    for (int k = 0; k < doc_.CatalogueCount && k < int(doc_.Catalogue.size()); ++k)
+        names << doc_.Catalogue[size_t(k)].Name;
+    StockOffersRead read = ReadStockOffers(stockFolder_);
+    if (!read.Messages.isEmpty()) prompter_.message(read.Messages.join(u'\n'));
+    StockOffersDialog dialog(stockFolder_, names, std::move(read.Offers), prompter_, this);
+    dialog.exec();
+    offers_ = dialog.offers();
+    if (options_.cheapest) showPlan();
+}
+
+void MokuwariForm::keepOffcuts() {
+    const std::optional<double> minimum = ParseAllowance(offcutMinimum_->text(), MaxOfferLength);
+    if (!minimum) {
+        prompter_.message(QStringLiteral("端材の長さには 0～%1 の数 (mm) を入れてください。")
+                              .arg(MaxOfferLength));
+        return;
+    }
+    const std::vector<StockOffer> leftovers = OffcutsAsLeftovers(plan_, *minimum);
+    if (leftovers.empty()) {
+        prompter_.message(
+            QStringLiteral("%1mm以上の端材はありません。").arg(PlainNumber(*minimum)));
+        return;
+    }
+    QStringList lines;
+    for (const StockOffer& leftover : leftovers)
+        lines << QStringLiteral("　%1　%2mm × %3本")
+                     .arg(leftover.Material, PlainNumber(leftover.Length))
+                     .arg(leftover.Count);
+    const QString question =
+        QStringLiteral("次の端材を残材（単価 0 円）として %1 に加えますか？\n").arg(StockOffersFileName) +
+        lines.join(u'\n');
+    if (prompter_.message(question, Prompter::Buttons::YesNo) != Prompter::Answer::Yes) return;
+    StockOffersRead read = ReadStockOffers(stockFolder_);
+    if (!read.Messages.isEmpty()) prompter_.message(read.Messages.join(u'\n'));
+    if (!WriteStockOffers(stockFolder_, WithLeftovers(std::move(read.Offers), leftovers)))
+        prompter_.message(QStringLiteral("%1 に書き込めませんでした。").arg(StockOffersFileName));
+    // The plan on screen stays: these offcuts exist only once it has been cut.
 }
 
 void MokuwariForm::takeAllowance(QLineEdit* box, double limit, double PlanOptions::*field) {
@@ -211,7 +310,7 @@ void MokuwariForm::takeAllowance(QLineEdit* box, double limit, double PlanOption
 }
 
 void MokuwariForm::showPlan() {
-    plan_ = BuildShowingWait(doc_, options_);
+    plan_ = BuildShowingWait(doc_, options_, offers_);
     layout_ = LayOutForScreen(plan_);
     fitCanvas();
     Picture2->update();
@@ -268,10 +367,16 @@ void MokuwariForm::buildHeader() {
 // has.
 void MokuwariForm::fitScrollBar() {
     const int clientTwips = pixelsToTwips(height());
-    VScroll1->setGeometry(TwipsRect(ScrollBarLeft, ScrollBarTop, ScrollBarWidth,
-                                    std::max(ScrollBarWidth, clientTwips - ScrollBarTop - 60)));
-    VScroll1->setRange(
-        0, std::max(0, ScrolledCanvasTop + int(layout_.height) + BottomRoom - clientTwips));
+    // The stock file's buttons take a row at the bottom; the sheet scrolls above it.
+    const int bottomRow = stockRow_ && !stockRow_->isHidden() ? StockRowHeight : 0;
+    if (bottomRow > 0)
+        stockRow_->setGeometry(
+            TwipsRect(0, clientTwips - StockRowHeight, WindowWidth, StockRowHeight));
+    VScroll1->setGeometry(
+        TwipsRect(ScrollBarLeft, ScrollBarTop, ScrollBarWidth,
+                  std::max(ScrollBarWidth, clientTwips - ScrollBarTop - 60 - bottomRow)));
+    VScroll1->setRange(0, std::max(0, ScrolledCanvasTop + int(layout_.height) + BottomRoom +
+                                          bottomRow - clientTwips));
 }
 
 void MokuwariForm::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 // The cutting-plan window "材料取り": the header with the work's name, file and date, the sheet of
 // bars to scale with the cost box, a scroll bar, the print button, and beside the title the
-// choices of how the plan is made: the fewest stock pieces, the saw kerf and the end trim.
+// choices of how the plan is made: the cheapest mix of stock lengths, the fewest stock pieces, the
+// saw kerf and the end trim.
 #pragma once
 
 #include <QDateTime>
@@ -28,10 +29,12 @@ public:
     // Builds the plan of `doc`, whose pieces the parts numbering has just sorted, as `options`
     // ask, and lays out the sheet. While the window is open the pieces carry their material group
     // numbers, as the plan gives them; the caller renumbers when it closes. `opened` is the date
-    // in the header.
+    // in the header. `offers` are the stock lengths and leftovers of stock.sys that the cheapest
+    // plan may use besides each material's own stock.
     MokuwariForm(Document& doc, const ColorTable& colours, Prompter& prompter,
                  PrinterSetup& printers, const PlanOptions& options = {}, QWidget* parent = nullptr,
-                 const QDateTime& opened = QDateTime::currentDateTime());
+                 const QDateTime& opened = QDateTime::currentDateTime(),
+                 std::vector<StockOffer> offers = {});
 
     // The choices as the user left them, for the next opening.
     const PlanOptions& options() const { return options_; }
@@ -48,6 +51,15 @@ public:
     void saveCsv();
     QPushButton* csvButton() const { return saveCsv_; }
 
+    // The stock lengths and leftovers come from, and go back to, stock.sys in `appFolder`: shows
+    // the buttons "定尺と残材…" and "端材を残材に加える" under the sheet.
+    void useStockFile(const QString& appFolder);
+    // "定尺と残材…": the offers of stock.sys in their dialog; the plan follows what it leaves.
+    void editStockOffers();
+    // "端材を残材に加える": every offcut of the plan shown at least as long as the box says goes
+    // into stock.sys as a leftover at price 0, once the user agrees to the list.
+    void keepOffcuts();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,12 +75,15 @@ private:
     // is marked and the plan stays.
     void takeAllowance(QLineEdit* box, double limit, double PlanOptions::*field);
     void fitScrollBar();
+    void buildStockRow();
 
     Document& doc_;
     const ColorTable& colours_;
     Prompter& prompter_;
     PrinterSetup& printers_;
     PlanOptions options_;
+    std::vector<StockOffer> offers_;
+    QString stockFolder_;  // where stock.sys is kept; empty: the buttons are hidden
     CuttingPlan plan_;
     ScreenSheetLayout layout_;
     SheetHeader header_;
@@ -79,8 +94,11 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* saveCsv_ = nullptr;   // "CSV保存"
     QCheckBox* fewestBars_ = nullptr;  // "本数を最少にする"
+    QCheckBox* cheapest_ = nullptr;    // "いちばん安くする"
     QLineEdit* kerf_ = nullptr;        // "刃厚 mm"
     QLineEdit* trim_ = nullptr;        // "端落とし mm"
+    QWidget* stockRow_ = nullptr;      // under the sheet: the stock file's buttons
+    QLineEdit* offcutMinimum_ = nullptr;
 };
 
 }  // namespace kizamo

@@ -11,4 +11,5 @@ kizamo_layer(output/sheets
         CuttingPlanCommand.cpp
         MokuwariForm.cpp
         PrevForm.cpp
+        StockOffersDialog.cpp
     USES model canvas output/plan output/printing)

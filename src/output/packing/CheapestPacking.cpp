@@ -1,0 +1,871 @@
+// The cheapest mix of stock lengths: quick plans from the fewest-bars packing of each length and a
+// greedy fill by price per length used, then a depth-first search over the pieces, longest first,
+// bounded below by the cheapest way to buy the length still missing. The price is shown least by
+// the search going through every plan, or by a Lagrangian bound over bar patterns: item prices
+// such that every stock length's best load, less its price, times the bars of it there can be,
+// is taken off the pieces' total.
+#include "output/packing/CheapestPacking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <tuple>
+
+#include "output/packing/BarKnapsack.h"
+#include "output/packing/DecimalUnits.h"
+#include "output/packing/OptimalPacking.h"
+#include "output/packing/SizeClasses.h"
+#include "output/packing/WideInt.h"
+#include "output/packing/WorkBudget.h"
+
+namespace kizamo {
+
+namespace {
+
+// Shares of the budget: the fewest-bars plans of the stock lengths, the bound, and the search.
+constexpr double QuickShare = 0.25;
+constexpr double QuickSecondsAtMost = 0.15;
+// The search over every plan has what is left of the budget: it finishes on a few pieces, and on
+// many it still finds cheaper plans on its way.
+// Steps the whole-bar price of the missing room may take at one node of the search.
+constexpr std::int64_t CoverSteps = 200;
+// One of its steps works out a fractional price over the kinds: worth several search steps.
+constexpr std::int64_t CoverStepWeight = 4;
+constexpr std::int64_t BoundSteps = 1'500'000;
+constexpr std::int64_t PairSteps = 6'000'000;
+// Groups of three bars among the few with the most room left, each searched through in at most
+// so many steps.
+constexpr std::int64_t RepackSteps = 4'000'000;
+constexpr std::int64_t RepackGroupSteps = 40'000;
+constexpr std::size_t RepackCandidates = 8;
+constexpr std::int64_t LoadSteps = 20'000;
+constexpr int BoundRounds = 120;
+// Item prices of the bound are whole numbers of this fraction of a yen.
+constexpr std::int64_t PriceScale = 1 << 12;
+
+double Allowance(double millimetres) {
+    return std::isfinite(millimetres) && millimetres > 0
+               ? std::min(millimetres, DecimalUnits::LargestMillimetres)
+               : 0;
+}
+
+// Stock pieces alike in room, price and being limited, taken as one kind.
+struct StockKind {
+    std::int64_t room = 0;  // stock - trim + kerf, in units
+    std::int64_t price = 0;
+    bool limited = false;
+    int available = 0;         // limited kinds: pieces on hand
+    std::vector<int> choices;  // the request's choices of this kind, in request order
+};
+
+// How a plan ranks: price, then bars, then pieces of limited stock.
+struct PlanKey {
+    std::int64_t price = 0;
+    int bars = 0;
+    int limited = 0;
+    auto operator<=>(const PlanKey&) const = default;
+};
+
+// Items (longest first) grouped by equal size, for the load searches.
+struct ItemGroups {
+    std::vector<std::int64_t> sizes;
+    std::vector<int> counts;
+    std::vector<std::vector<int>> members;  // the items of each size
+
+    ItemGroups(const std::vector<int>& items, const std::vector<std::int64_t>& sizeOf) {
+        std::vector<std::int64_t> itemSizes;
+        for (int item : items) itemSizes.push_back(sizeOf[size_t(item)]);
+        const SizeClasses classes(itemSizes);
+        sizes = classes.size;
+        counts = classes.count;
+        for (const std::vector<int>& positions : classes.items) {
+            members.emplace_back();
+            for (int position : positions) members.back().push_back(items[size_t(position)]);
+        }
+    }
+};
+
+// A bar of the search: its kind and the items on it.
+struct KindBar {
+    int kind = 0;
+    std::vector<int> items;
+};
+
+class CheapestSolver {
+public:
+    explicit CheapestSolver(const CheapestRequest& request)
+        : request_(request), budget_(request.timeBudgetSeconds) {
+        const double kerf = Allowance(request.kerf);
+        const double trim = Allowance(request.trim);
+        std::vector<double> values = request.lengths;
+        for (const StockChoice& choice : request.choices) values.push_back(choice.length);
+        values.insert(values.end(), {kerf, trim});
+        units_ = DecimalUnits::For(values, 2 * request.lengths.size() + 4);
+        const std::int64_t kerfUnits = units_.of(kerf).value_or(0);
+        const std::int64_t trimUnits = units_.of(trim).value_or(0);
+
+        for (int c = 0; c < static_cast<int>(request.choices.size()); ++c) {
+            const StockChoice& choice = request.choices[c];
+            const std::optional<std::int64_t> stock = units_.of(choice.length);
+            const bool limited = c > 0 && choice.limited();
+            if (!stock || *stock - trimUnits <= 0 || choice.price < 0 || (limited && choice.count == 0))
+                continue;
+            const std::int64_t room = *stock - trimUnits + kerfUnits;
+            auto same = std::find_if(kinds_.begin(), kinds_.end(), [&](const StockKind& kind) {
+                return kind.room == room && kind.price == choice.price && kind.limited == limited;
+            });
+            if (same == kinds_.end()) {
+                kinds_.push_back({room, choice.price, limited, 0, {}});
+                same = kinds_.end() - 1;
+            }
+            same->choices.push_back(c);
+            if (limited) same->available += choice.count;
+        }
+
+        std::int64_t widest = 0;
+        for (const StockKind& kind : kinds_) widest = std::max(widest, kind.room);
+        for (int piece = 0; piece < static_cast<int>(request.lengths.size()); ++piece) {
+            const std::optional<std::int64_t> length = units_.of(request.lengths[piece]);
+            const std::int64_t size =
+                length ? std::max<std::int64_t>(*length, 0) + kerfUnits : widest + 1;
+            if (size > widest) {
+                tooLong_.push_back(piece);
+                continue;
+            }
+            items_.push_back(piece);
+            sizes_.push_back(size);
+        }
+        // Longest first; equal ones in the request's order.
+        std::vector<int> order(items_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return sizes_[a] > sizes_[b]; });
+        std::vector<int> items;
+        std::vector<std::int64_t> sizes;
+        for (int k : order) {
+            items.push_back(items_[k]);
+            sizes.push_back(sizes_[k]);
+        }
+        items_ = std::move(items);
+        sizes_ = std::move(sizes);
+        // The kinds by price per unit of room, for the bound of the search.
+        byRate_.resize(kinds_.size());
+        std::iota(byRate_.begin(), byRate_.end(), 0);
+        std::stable_sort(byRate_.begin(), byRate_.end(), [&](int a, int b) {
+            return WideProduct(kinds_[a].price, kinds_[b].room) <
+                   WideProduct(kinds_[b].price, kinds_[a].room);
+        });
+    }
+
+    CheapestResult solve() {
+        const int n = static_cast<int>(items_.size());
+        // One stock length to be had in any number: the cheapest plan is the fewest bars.
+        if (n > 0 && kinds_.size() == 1 && !kinds_[0].limited) return fewestBarsPlan();
+        if (n > 0) {
+            fullestLoads();
+            quickPlans();
+            if (!haveBest_) greedyPlan();  // every quick plan fell short: the pieces need limits
+            if (haveBest_) improvePairs();
+            if (haveBest_) repackBars();
+        }
+        std::int64_t bound = 0;
+        bool proven = n == 0;
+        if (haveBest_ || n == 0) {
+            bound = lowerBound();
+            // Bars chosen by what the bound's prices say their loads are worth, then repacked in
+            // pairs again.
+            if (n > 0 && !itemWorth_.empty() && bound < best_.price) {
+                const PlanKey before = best_;
+                greedyPlan(&itemWorth_);
+                if (best_ < before) improvePairs();
+            }
+            // Whole bars that give the pieces' room: sometimes more than the patterns show.
+            if (n > 0) {
+                used_.assign(kinds_.size(), 0);
+                std::int64_t steps = 0;
+                const std::int64_t room = std::accumulate(sizes_.begin(), sizes_.end(), std::int64_t{0});
+                const std::int64_t whole = coverPrice(room, steps);
+                budget_.spend(steps * CoverStepWeight);
+                if (whole < std::numeric_limits<std::int64_t>::max() / 4) bound = std::max(bound, whole);
+            }
+            proven = proven || (haveBest_ && bound >= best_.price);
+            if (!proven && haveBest_) proven = search() || bound >= best_.price;
+            if (proven && haveBest_) bound = best_.price;
+        }
+        return result(bound, proven);
+    }
+
+private:
+    void fullestLoads() {
+        const SizeClasses classes(sizes_);
+        fill_.clear();
+        for (const StockKind& kind : kinds_) {
+            std::int64_t steps = 0;
+            const BestLoad<std::int64_t> load = MostValuableLoad(
+                classes.size, classes.count, classes.size, kind.room, LoadSteps * 4, steps);
+            budget_.spend(steps);
+            // Never above the room; the bound of an unfinished search is still no less than the
+            // true fullest load.
+            fill_.push_back(std::max<std::int64_t>(1, std::min(kind.room, load.atMost)));
+        }
+        coverOrder_.resize(kinds_.size());
+        std::iota(coverOrder_.begin(), coverOrder_.end(), 0);
+        std::stable_sort(coverOrder_.begin(), coverOrder_.end(), [&](int a, int b) {
+            return WideProduct(kinds_[a].price, fill_[size_t(b)]) <
+                   WideProduct(kinds_[b].price, fill_[size_t(a)]);
+        });
+    }
+
+    // ----- plans -----
+
+    PlanKey keyOf(const std::vector<KindBar>& bars) const {
+        PlanKey key;
+        for (const KindBar& bar : bars) {
+            key.price += kinds_[bar.kind].price;
+            ++key.bars;
+            key.limited += kinds_[bar.kind].limited ? 1 : 0;
+        }
+        return key;
+    }
+
+    std::int64_t loadOf(const std::vector<int>& items) const {
+        std::int64_t load = 0;
+        for (int item : items) load += sizes_[item];
+        return load;
+    }
+
+    bool valid(const std::vector<KindBar>& bars) const {
+        std::vector<int> used(kinds_.size(), 0);
+        std::vector<int> seen(items_.size(), 0);
+        for (const KindBar& bar : bars) {
+            const StockKind& kind = kinds_[bar.kind];
+            if (loadOf(bar.items) > kind.room) return false;
+            if (kind.limited && ++used[bar.kind] > kind.available) return false;
+            for (int item : bar.items) ++seen[item];
+        }
+        return std::all_of(seen.begin(), seen.end(), [](int s) { return s == 1; });
+    }
+
+    void offer(std::vector<KindBar> bars) {
+        if (!valid(bars)) return;
+        const PlanKey key = keyOf(bars);
+        if (!haveBest_ || key < best_) {
+            best_ = key;
+            bestBars_ = std::move(bars);
+            haveBest_ = true;
+        }
+    }
+
+    // Each load on the cheapest kind that holds it, the fullest loads choosing first; among kinds
+    // of one price the shortest, keeping the longer ones for longer loads, and bought before
+    // limited.
+    std::optional<std::vector<KindBar>> priced(std::vector<std::vector<int>> loads) const {
+        std::stable_sort(loads.begin(), loads.end(),
+                         [&](const auto& a, const auto& b) { return loadOf(a) > loadOf(b); });
+        std::vector<int> used(kinds_.size(), 0);
+        std::vector<KindBar> bars;
+        for (std::vector<int>& load : loads) {
+            const std::int64_t size = loadOf(load);
+            int chosen = -1;
+            for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
+                const StockKind& kind = kinds_[k];
+                if (kind.room < size || (kind.limited && used[k] >= kind.available)) continue;
+                if (chosen < 0 ||
+                    std::tuple(kind.price, kind.limited, kind.room) <
+                        std::tuple(kinds_[chosen].price, kinds_[chosen].limited,
+                                   kinds_[chosen].room))
+                    chosen = k;
+            }
+            if (chosen < 0) return std::nullopt;
+            ++used[chosen];
+            bars.push_back({chosen, std::move(load)});
+        }
+        return bars;
+    }
+
+    // The fewest-bars plan on each kind that holds every piece, first fit on the material's own
+    // stock, each bar then moved to the cheapest stock that holds it.
+    void quickPlans() {
+        std::vector<double> lengths;
+        for (int item : items_) lengths.push_back(request_.lengths[item]);
+        const auto loadsOf = [&](const PackingResult& packing) {
+            std::vector<std::vector<int>> loads;
+            for (const PackedBar& bar : packing.bars) {
+                if (bar.tooLong) return std::vector<std::vector<int>>{};
+                loads.push_back(bar.pieces);  // item k is lengths[k]
+            }
+            return loads;
+        };
+        const auto tryLoads = [&](std::vector<std::vector<int>> loads) {
+            if (loads.empty()) return;
+            if (std::optional<std::vector<KindBar>> bars = priced(std::move(loads)))
+                offer(std::move(*bars));
+        };
+        std::vector<int> unlimited;
+        for (int k = 0; k < static_cast<int>(kinds_.size()); ++k)
+            if (!kinds_[k].limited && kinds_[k].room >= sizes_.front()) unlimited.push_back(k);
+        const double share = std::min(request_.timeBudgetSeconds * QuickShare, QuickSecondsAtMost) /
+                             static_cast<double>(std::max<std::size_t>(1, unlimited.size()));
+        PackingRequest packing{lengths, 0, Allowance(request_.kerf), Allowance(request_.trim), 0};
+        if (!request_.choices.empty()) {
+            packing.stock = request_.choices.front().length;
+            tryLoads(loadsOf(PackFirstFit(packing)));
+        }
+        for (int k : unlimited) {
+            packing.stock = request_.choices[kinds_[k].choices.front()].length;
+            packing.timeBudgetSeconds = share;
+            tryLoads(loadsOf(PackFewestBars(packing)));
+            budget_.spend(static_cast<std::int64_t>(share * WorkBudget::StepsPerSecond / 4));
+        }
+        greedyPlan();
+    }
+
+    // Bar after bar on the stock that gives the most length per yen: the best load of every kind
+    // still to be had, the one with the lowest price per unit loaded chosen.
+    // With `worth` (per item), the load of each bar is the one of most worth instead of the
+    // fullest, and the kind the one of most worth per yen.
+    void greedyPlan(const std::vector<std::int64_t>* worth = nullptr) {
+        std::vector<bool> placed(items_.size(), false);
+        std::vector<int> used(kinds_.size(), 0);
+        std::vector<KindBar> bars;
+        for (;;) {
+            std::vector<int> left;
+            for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+                if (!placed[i]) left.push_back(i);
+            if (left.empty()) break;
+            const ItemGroups groups(left, sizes_);
+            const std::vector<std::int64_t>& sizes = groups.sizes;
+            const std::vector<int>& counts = groups.counts;
+            const std::vector<std::vector<int>>& members = groups.members;
+            std::vector<std::int64_t> values;
+            for (const std::vector<int>& group : members)
+                values.push_back(worth ? (*worth)[size_t(group.front())] : sizes_[group.front()]);
+            int chosen = -1;
+            std::int64_t chosenLoad = 0;
+            std::vector<Take> chosenTakes;
+            for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
+                const StockKind& kind = kinds_[k];
+                if (kind.limited && used[k] >= kind.available) continue;
+                std::int64_t steps = 0;
+                const BestLoad<std::int64_t> load =
+                    MostValuableLoad(sizes, counts, values, kind.room, LoadSteps, steps);
+                budget_.spend(steps);
+                if (load.value <= 0) continue;
+                const bool better =
+                    chosen < 0 ||
+                    WideProduct(kind.price, chosenLoad) <
+                        WideProduct(kinds_[chosen].price, load.value) ||
+                    (WideProduct(kind.price, chosenLoad) ==
+                         WideProduct(kinds_[chosen].price, load.value) &&
+                     load.value > chosenLoad);
+                if (better) {
+                    chosen = k;
+                    chosenLoad = load.value;
+                    chosenTakes = load.takes;
+                }
+            }
+            if (chosen < 0) return;  // what is left fits nothing still to be had
+            KindBar bar{chosen, {}};
+            for (const Take& take : chosenTakes)
+                for (int copy = 0; copy < take.copies; ++copy) {
+                    const int item = members[take.sizeClass][copy];
+                    placed[item] = true;
+                    bar.items.push_back(item);
+                }
+            ++used[chosen];
+            bars.push_back(std::move(bar));
+        }
+        std::vector<std::vector<int>> loads;
+        for (const KindBar& bar : bars) loads.push_back(bar.items);
+        offer(bars);
+        if (std::optional<std::vector<KindBar>> repriced = priced(std::move(loads)))
+            offer(std::move(*repriced));
+    }
+
+    CheapestResult fewestBarsPlan() {
+        std::vector<double> lengths;
+        for (int item : items_) lengths.push_back(request_.lengths[item]);
+        const StockKind& kind = kinds_[0];
+        const PackingResult fewest =
+            PackFewestBars({lengths, request_.choices[kind.choices.front()].length,
+                            Allowance(request_.kerf), Allowance(request_.trim),
+                            request_.timeBudgetSeconds});
+        std::vector<KindBar> bars;
+        for (const PackedBar& bar : fewest.bars) bars.push_back({0, bar.pieces});
+        offer(bars);
+        if (!haveBest_) return result(0, false);
+        const bool proven = fewest.provenOptimal || kind.price == 0;
+        return result(proven ? best_.price : fewest.lowerBound * kind.price, proven);
+    }
+
+    // The cheapest kind still to be had that holds `load`, or -1.
+    int cheapestFor(std::int64_t load, const std::vector<int>& used) const {
+        int chosen = -1;
+        for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
+            const StockKind& kind = kinds_[k];
+            if (kind.room < load || (kind.limited && used[k] >= kind.available)) continue;
+            if (chosen < 0 || std::tuple(kind.price, kind.limited, kind.room) <
+                                  std::tuple(kinds_[chosen].price, kinds_[chosen].limited,
+                                             kinds_[chosen].room))
+                chosen = k;
+        }
+        return chosen;
+    }
+
+    // Two bars at a time: their pieces on one bar, or on the fullest load of each kind and the
+    // cheapest bar for the rest, whenever that is cheaper (or as cheap on fewer bars).
+    void improvePairs() {
+        WorkBudget budget = budget_.portion(PairSteps);
+        const std::int64_t given = budget.left();
+        std::vector<KindBar> bars = bestBars_;
+        std::vector<int> used(kinds_.size(), 0);
+        for (const KindBar& bar : bars) ++used[bar.kind];
+        const auto key = [&](int kind) {
+            return PlanKey{kinds_[kind].price, 1, kinds_[kind].limited ? 1 : 0};
+        };
+        const auto plus = [](PlanKey a, PlanKey b) {
+            return PlanKey{a.price + b.price, a.bars + b.bars, a.limited + b.limited};
+        };
+        bool improved = true;
+        while (improved && !budget.exhausted()) {
+            improved = false;
+            for (size_t a = 0; a < bars.size() && !improved && !budget.exhausted(); ++a)
+                for (size_t b = a + 1; b < bars.size() && !improved; ++b) {
+                    // Pooling, sorting and the loads cost more than their search steps say.
+                    budget.spend(static_cast<std::int64_t>(
+                        (bars[a].items.size() + bars[b].items.size() + 8) * kinds_.size() * 40));
+                    std::vector<int> pooled = bars[a].items;
+                    pooled.insert(pooled.end(), bars[b].items.begin(), bars[b].items.end());
+                    std::sort(pooled.begin(), pooled.end());  // longest first
+                    --used[bars[a].kind];
+                    --used[bars[b].kind];
+                    PlanKey best = plus(key(bars[a].kind), key(bars[b].kind));
+                    std::vector<KindBar> better;
+                    if (const int k = cheapestFor(loadOf(pooled), used); k >= 0 && key(k) < best) {
+                        best = key(k);
+                        better = {{k, pooled}};
+                    }
+                    const ItemGroups groups(pooled, sizes_);
+                    const std::vector<std::int64_t>& sizes = groups.sizes;
+                    const std::vector<int>& counts = groups.counts;
+                    const std::vector<std::vector<int>>& members = groups.members;
+                    for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
+                        const StockKind& kind = kinds_[k];
+                        if (kind.limited && used[k] >= kind.available) continue;
+                        std::int64_t steps = 0;
+                        const BestLoad<std::int64_t> load =
+                            MostValuableLoad(sizes, counts, sizes, kind.room, LoadSteps, steps);
+                        budget.spend(steps);
+                        if (load.value <= 0) continue;
+                        std::vector<int> first, rest;
+                        std::vector<int> taken(sizes.size(), 0);
+                        for (const Take& take : load.takes) taken[take.sizeClass] = take.copies;
+                        for (size_t d = 0; d < sizes.size(); ++d)
+                            for (size_t c = 0; c < members[d].size(); ++c)
+                                (int(c) < taken[d] ? first : rest).push_back(members[d][c]);
+                        if (rest.empty()) continue;  // the one-bar case above
+                        ++used[k];
+                        const int other = cheapestFor(loadOf(rest), used);
+                        --used[k];
+                        if (other < 0) continue;
+                        const PlanKey option = plus(key(k), key(other));
+                        if (option < best) {
+                            best = option;
+                            better = {{k, first}, {other, rest}};
+                        }
+                    }
+                    if (better.empty()) {
+                        ++used[bars[a].kind];
+                        ++used[bars[b].kind];
+                        continue;
+                    }
+                    bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(b));
+                    bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(a));
+                    for (KindBar& bar : better) {
+                        ++used[bar.kind];
+                        bars.push_back(std::move(bar));
+                    }
+                    improved = true;
+                }
+        }
+        budget_.spendPortion(budget, given);
+        offer(std::move(bars));
+    }
+
+    // ----- the bound -----
+
+    // No plan of the items costs less: the Lagrangian bound of the bar patterns, with item prices
+    // improved by subgradient steps. Exact in whole numbers for every set of item prices.
+    std::int64_t lowerBound() {
+        if (items_.empty()) return 0;
+        const SizeClasses classes(sizes_);
+        const int m = classes.classes();
+        const int n = static_cast<int>(items_.size());
+        const std::int64_t target =
+            haveBest_ ? best_.price : std::numeric_limits<std::int64_t>::max() / 4;
+
+        // Start from prices in proportion to length at the cheapest rate of an unlimited kind.
+        std::vector<double> prices(m, 0);
+        for (int k : byRate_)
+            if (!kinds_[k].limited) {
+                const double rate =
+                    static_cast<double>(kinds_[k].price) / static_cast<double>(kinds_[k].room);
+                for (int d = 0; d < m; ++d)
+                    prices[d] = rate * static_cast<double>(classes.size[d]) * PriceScale;
+                break;
+            }
+
+        WorkBudget budget = budget_.portion(BoundSteps);
+        const std::int64_t given = budget.left();
+        std::int64_t best = 0;
+        double step = 1;
+        int sinceBetter = 0;
+        for (int round = 0; round < BoundRounds && !budget.exhausted(); ++round) {
+            std::vector<std::int64_t> whole(m);
+            for (int d = 0; d < m; ++d)
+                whole[d] = static_cast<std::int64_t>(
+                    std::clamp(std::floor(prices[d]), 0.0, 1e15 / std::max(1, n)));
+            WideInt value = 0;
+            for (int d = 0; d < m; ++d) value += WideProduct(whole[d], classes.count[d]);
+            std::vector<double> gradient(classes.count.begin(), classes.count.end());
+            for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
+                const StockKind& kind = kinds_[k];
+                std::int64_t steps = 0;
+                const BestLoad<std::int64_t> load =
+                    MostValuableLoad(classes.size, classes.count, whole, kind.room,
+                                     LoadSteps * 4, steps);
+                budget.spend(steps);
+                const WideInt over = WideInt(load.atMost) - WideProduct(kind.price, PriceScale);
+                if (over <= 0) continue;
+                const int bars = kind.limited ? std::min(kind.available, n) : n;
+                value -= over * bars;
+                for (const Take& take : load.takes)
+                    gradient[take.sizeClass] -= static_cast<double>(take.copies) * bars;
+            }
+            const std::int64_t yen =
+                value <= 0 ? 0
+                           : static_cast<std::int64_t>((value + PriceScale - 1) / PriceScale);
+            if (yen > best) {
+                best = yen;
+                sinceBetter = 0;
+                // What each item is worth at these prices, kept for the greedy plan; one unit
+                // more, so that an item of no price is still placed.
+                itemWorth_.assign(items_.size(), 1);
+                for (int d = 0; d < m; ++d)
+                    for (int item : classes.items[size_t(d)]) itemWorth_[size_t(item)] += whole[d];
+            } else if (++sinceBetter % 8 == 0) {
+                step /= 2;
+            }
+            if (best >= target) break;
+            double norm = 0;
+            for (double g : gradient) norm += g * g;
+            if (norm == 0) break;  // the prices are as good as they get
+            const double gap =
+                (static_cast<double>(target) + 1) * PriceScale - static_cast<double>(value);
+            for (int d = 0; d < m; ++d)
+                prices[d] = std::max(0.0, prices[d] + step * gap * gradient[d] / norm);
+        }
+        budget_.spendPortion(budget, given);
+        return best;
+    }
+
+    // ----- the search -----
+
+    // Goes through the plans, longest item first, into a bar already open (each distinct bar
+    // once; equal items in the order of their bars) or onto a new bar of each kind to be had.
+    // True when it went through all of them.
+    bool search() {
+        std::vector<int> all(items_.size());
+        std::iota(all.begin(), all.end(), 0);
+        std::vector<KindBar> found;
+        WorkBudget budget = budget_.portion(budget_.left());
+        const std::int64_t given = budget.left();
+        const bool complete = searchAmong(all, std::vector<int>(kinds_.size(), 0), best_, budget,
+                                          found);
+        budget_.spendPortion(budget, given);
+        if (!found.empty()) offer(std::move(found));
+        return complete;
+    }
+
+    // Goes through the plans of `items` (longest first) with `used` bars of each kind gone, for
+    // one that ranks before `toBeat`: into `found` when there is one. True when it went through
+    // all of them.
+    bool searchAmong(const std::vector<int>& items, std::vector<int> used, PlanKey toBeat,
+                     WorkBudget& budget, std::vector<KindBar>& found) {
+        const int n = static_cast<int>(items.size());
+        order_ = items;
+        suffix_.assign(n + 1, 0);
+        for (int i = n - 1; i >= 0; --i) suffix_[i] = suffix_[i + 1] + sizes_[order_[i]];
+        used_ = std::move(used);
+        openBars_.clear();
+        free_.clear();
+        barOf_.assign(n, -1);
+        complete_ = true;
+        searchBest_ = toBeat;
+        searchFound_ = &found;
+        searchBudget_ = &budget;
+        descend(0, {0, 0, 0});
+        searchBudget_ = nullptr;
+        searchFound_ = nullptr;
+        return complete_;
+    }
+
+    // Two or three bars at a time, those with the most room left first: their pieces planned
+    // afresh through every plan, with what the other bars leave of each kind.
+    void repackBars() {
+        WorkBudget budget = budget_.portion(RepackSteps);
+        const std::int64_t given = budget.left();
+        std::vector<KindBar> bars = bestBars_;
+        bool improved = true;
+        while (improved && !budget.exhausted()) {
+            improved = false;
+            std::vector<int> byRoom(bars.size());
+            std::iota(byRoom.begin(), byRoom.end(), 0);
+            std::stable_sort(byRoom.begin(), byRoom.end(), [&](int a, int b) {
+                return kinds_[bars[a].kind].room - loadOf(bars[a].items) >
+                       kinds_[bars[b].kind].room - loadOf(bars[b].items);
+            });
+            byRoom.resize(std::min(byRoom.size(), RepackCandidates));
+            std::vector<std::vector<int>> groups;
+            for (size_t a = 0; a < byRoom.size(); ++a)
+                for (size_t b = a + 1; b < byRoom.size(); ++b)
+                    for (size_t c = b + 1; c < byRoom.size(); ++c)
+                        groups.push_back({byRoom[a], byRoom[b], byRoom[c]});
+            for (const std::vector<int>& group : groups) {
+                if (budget.exhausted()) break;
+                std::vector<int> items, used(kinds_.size(), 0);
+                PlanKey current;
+                for (size_t b = 0; b < bars.size(); ++b) {
+                    const bool in = std::find(group.begin(), group.end(), int(b)) != group.end();
+                    if (!in) {
+                        ++used[bars[b].kind];
+                        continue;
+                    }
+                    items.insert(items.end(), bars[b].items.begin(), bars[b].items.end());
+                    current.price += kinds_[bars[b].kind].price;
+                    ++current.bars;
+                    current.limited += kinds_[bars[b].kind].limited ? 1 : 0;
+                }
+                std::sort(items.begin(), items.end());  // longest first
+                WorkBudget part = budget.portion(RepackGroupSteps);
+                const std::int64_t partGiven = part.left();
+                std::vector<KindBar> found;
+                searchAmong(items, std::move(used), current, part, found);
+                budget.spendPortion(part, partGiven);
+                if (found.empty()) continue;
+                std::vector<KindBar> next;
+                for (size_t b = 0; b < bars.size(); ++b)
+                    if (std::find(group.begin(), group.end(), int(b)) == group.end())
+                        next.push_back(std::move(bars[b]));
+                for (KindBar& bar : found) next.push_back(std::move(bar));
+                bars = std::move(next);
+                improved = true;
+                break;
+            }
+        }
+        budget_.spendPortion(budget, given);
+        offer(std::move(bars));
+    }
+
+    // The least price that buys `missing` units of room from what is still to be had, fractions
+    // of a bar allowed.
+    // The least price that buys `missing` units of room (each bar giving at most the fullest load
+    // the pieces can make of it) from the kinds from coverOrder_[first] on,
+    // fractions of a bar allowed, as a real number; infinite when they cannot give that much.
+    double fractionalCover(std::size_t first, std::int64_t missing) const {
+        double price = 0;
+        for (std::size_t j = first; j < coverOrder_.size() && missing > 0; ++j) {
+            const int k = coverOrder_[j];
+            const StockKind& kind = kinds_[k];
+            const std::int64_t bars = kind.limited ? kind.available - used_[k] : missing;
+            if (bars <= 0) continue;
+            const WideInt room = WideProduct(fill_[size_t(k)], bars);
+            const std::int64_t take = room >= missing ? missing : static_cast<std::int64_t>(room);
+            price += static_cast<double>(kind.price) * static_cast<double>(take) /
+                     static_cast<double>(fill_[size_t(k)]);
+            missing -= take;
+        }
+        return missing > 0 ? HUGE_VAL : price;
+    }
+
+    // The least price of whole bars still to be had that give `missing` units of room: a small
+    // search over how many of each kind, cheapest rate first, pruned by the fractional price;
+    // the fractional price itself when the search runs past its steps.
+    std::int64_t coverPrice(std::int64_t missing, std::int64_t& stepsTaken) const {
+        if (missing <= 0) return 0;
+        const double fractional = fractionalCover(0, missing);
+        if (fractional == HUGE_VAL) return std::numeric_limits<std::int64_t>::max() / 4;
+        const std::int64_t floor = static_cast<std::int64_t>(std::ceil(fractional - 1e-6));
+        std::int64_t best = std::numeric_limits<std::int64_t>::max();
+        std::int64_t steps = CoverSteps;
+        const std::function<void(std::size_t, std::int64_t, std::int64_t)> cover =
+            [&](std::size_t j, std::int64_t left, std::int64_t price) {
+                if (--steps < 0) return;
+                if (left <= 0) {
+                    best = std::min(best, price);
+                    return;
+                }
+                if (j == coverOrder_.size()) return;
+                if (static_cast<double>(price) + fractionalCover(j, left) - 1e-6 >=
+                    static_cast<double>(best))
+                    return;
+                const int k = coverOrder_[j];
+                const StockKind& kind = kinds_[k];
+                const std::int64_t needed = (left + fill_[size_t(k)] - 1) / fill_[size_t(k)];
+                const std::int64_t most =
+                    kind.limited ? std::min<std::int64_t>(kind.available - used_[k], needed)
+                                 : needed;
+                for (std::int64_t bars = most; bars >= 0 && best > floor; --bars)
+                    cover(j + 1, left - bars * fill_[size_t(k)], price + bars * kind.price);
+            };
+        cover(0, missing, 0);
+        stepsTaken += CoverSteps - std::max<std::int64_t>(steps, 0);
+        return steps < 0 || best == std::numeric_limits<std::int64_t>::max() ? floor
+                                                                               : std::max(best, floor);
+    }
+
+    void descend(int i, PlanKey sofar) {
+        if (!searchBudget_->spend(1 + static_cast<std::int64_t>(openBars_.size()))) {
+            complete_ = false;
+            return;
+        }
+        if (i == static_cast<int>(order_.size())) {
+            if (sofar < searchBest_) {
+                searchBest_ = sofar;
+                *searchFound_ = openBars_;
+            }
+            return;
+        }
+        std::int64_t room = 0;
+        // Room too short for the shortest piece still to place is of no use.
+        const std::int64_t shortest = sizes_[order_.back()];
+        for (std::int64_t f : free_)
+            if (f >= shortest) room += f;
+        const std::int64_t missing = suffix_[i] - room;
+        std::int64_t coverSteps = 0;
+        const std::int64_t cover = coverPrice(missing, coverSteps);
+        searchBudget_->spend(coverSteps * CoverStepWeight);
+        const PlanKey least{sofar.price + cover, sofar.bars + (missing > 0 ? 1 : 0),
+                            sofar.limited};
+        if (!(least < searchBest_)) return;
+
+        const int item = order_[i];
+        const std::int64_t size = sizes_[item];
+        const int from = i > 0 && sizes_[order_[i - 1]] == size ? barOf_[i - 1] : 0;
+        // Open bars, the fullest that holds the item first; a bar it fills exactly is the only
+        // one worth trying.
+        std::vector<int> bars;
+        for (int b = std::max(from, 0); b < static_cast<int>(openBars_.size()); ++b)
+            if (free_[b] >= size) bars.push_back(b);
+        std::stable_sort(bars.begin(), bars.end(), [&](int a, int b) { return free_[a] < free_[b]; });
+        if (!bars.empty() && free_[bars.front()] == size) bars.resize(1);
+        std::vector<std::pair<int, std::int64_t>> tried;
+        for (int b : bars) {
+            const std::pair<int, std::int64_t> look{openBars_[b].kind, free_[b]};
+            if (std::find(tried.begin(), tried.end(), look) != tried.end()) continue;
+            tried.push_back(look);
+            free_[b] -= size;
+            openBars_[b].items.push_back(item);
+            barOf_[i] = b;
+            descend(i + 1, sofar);
+            openBars_[b].items.pop_back();
+            free_[b] += size;
+            if (!complete_ && searchBudget_->exhausted()) return;
+        }
+        // A new bar of each kind, the cheapest rate first.
+        for (int k : byRate_) {
+            const StockKind& kind = kinds_[k];
+            if (kind.room < size || (kind.limited && used_[k] >= kind.available)) continue;
+            ++used_[k];
+            openBars_.push_back({k, {item}});
+            free_.push_back(kind.room - size);
+            barOf_[i] = static_cast<int>(openBars_.size()) - 1;
+            descend(i + 1, {sofar.price + kind.price, sofar.bars + 1,
+                            sofar.limited + (kind.limited ? 1 : 0)});
+            free_.pop_back();
+            openBars_.pop_back();
+            --used_[k];
+            if (!complete_ && searchBudget_->exhausted()) return;
+        }
+    }
+
+    // ----- the answer -----
+
+    CheapestResult result(std::int64_t bound, bool proven) const {
+        CheapestResult result;
+        std::vector<int> takenOf(request_.choices.size(), 0);
+        std::vector<CheapestBar> bars;
+        for (const KindBar& bar : bestBars_) {
+            const StockKind& kind = kinds_[bar.kind];
+            int choice = kind.choices.front();
+            if (kind.limited)
+                for (int c : kind.choices)
+                    if (takenOf[c] < request_.choices[c].count) {
+                        choice = c;
+                        break;
+                    }
+            ++takenOf[choice];
+            CheapestBar out{choice, {}, false};
+            for (int item : bar.items) out.pieces.push_back(items_[item]);
+            std::sort(out.pieces.begin(), out.pieces.end());
+            bars.push_back(std::move(out));
+            result.price += kind.price;
+            result.limitedUsed += kind.limited ? 1 : 0;
+        }
+        // A piece no stock gives is shown alone on the material's own stock, at its price.
+        const std::int64_t ownPrice = request_.choices.empty() ? 0 : request_.choices[0].price;
+        for (int piece : tooLong_) {
+            bars.push_back({0, {piece}, true});
+            result.price += ownPrice;
+        }
+        std::stable_sort(bars.begin(), bars.end(), [](const CheapestBar& a, const CheapestBar& b) {
+            return std::tuple(a.choice, a.pieces.front()) < std::tuple(b.choice, b.pieces.front());
+        });
+        result.bars = std::move(bars);
+        const std::int64_t fixed = ownPrice * static_cast<std::int64_t>(tooLong_.size());
+        result.provenOptimal = proven && (haveBest_ || items_.empty());
+        result.lowerBound = std::min(result.price, bound + fixed);
+        return result;
+    }
+
+    const CheapestRequest& request_;
+    WorkBudget budget_;
+    DecimalUnits units_;
+    std::vector<StockKind> kinds_;
+    std::vector<int> byRate_;
+    // What a bar of each kind can hold at most of the pieces, and the kinds by price per unit of
+    // it: the whole-bar price of missing room counts in these.
+    std::vector<std::int64_t> fill_;
+    std::vector<int> coverOrder_;
+    std::vector<std::int64_t> itemWorth_;  // per item, at the bound's best prices
+    std::vector<int> items_;  // request pieces, longest first
+    std::vector<std::int64_t> sizes_;
+    std::vector<int> tooLong_;
+
+    bool haveBest_ = false;
+    PlanKey best_;
+    std::vector<KindBar> bestBars_;
+
+    // The search's state.
+    std::vector<std::int64_t> suffix_;
+    std::vector<int> used_;
+    std::vector<KindBar> openBars_;
+    std::vector<std::int64_t> free_;
+    std::vector<int> barOf_;
+    bool complete_ = true;
+    WorkBudget* searchBudget_ = nullptr;
+    std::vector<int> order_;  // the items the search places, longest first
+    PlanKey searchBest_;      // what the search must beat, then the best it found
+    std::vector<KindBar>* searchFound_ = nullptr;
+};
+
+}  // namespace
+
+CheapestResult PackCheapest(const CheapestRequest& request) {
+    return CheapestSolver(request).solve();
+}
+
+}  // namespace kizamo
