@@ -115,7 +115,7 @@ struct ModelExport : ::testing::Test {
         doc->Pieces[add(0, 500, 0, 300, 1)].Visible = false;
     }
     int add(double x, double y, double z, double length, int orientation) {
-        return doc->CurrentPiece = AppendPiece(*doc, Board(x, y, z, length, orientation));
+        return doc->CurrentPiece = test::AppendPiece(*doc, test::Board(x, y, z, length, orientation));
     }
     ExportedModel model(ModelColours mode = ModelColours::Wood) {
         auto built = BuildExportedModel(*doc, colours, mode, DrawWoodTexture(), prompter);
