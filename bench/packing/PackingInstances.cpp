@@ -179,7 +179,11 @@ GeneratedInstance NoFullPlan(int pieces, Random& random) {
 }  // namespace
 
 GeneratedInstance MakeInstance(InstanceClass kind, int pieces, std::uint64_t seed) {
-    Random random(seed * 8 + static_cast<std::uint64_t>(kind));
+    // Neighbouring seeds of the first classes share most of their numbers, shifted by eight
+    // draws; the later classes start their streams far apart.
+    std::uint64_t stream = seed * 8 + static_cast<std::uint64_t>(kind);
+    if (kind >= InstanceClass::UpperMiddle) stream = SplitMix64(stream);
+    Random random(stream);
     GeneratedInstance instance;
     switch (kind) {
         case InstanceClass::PerfectCuts:
