@@ -260,14 +260,14 @@ std::vector<InstanceClass> HardClasses() {
             InstanceClass::NoFullPlan};
 }
 
-int HardClassPieces(InstanceClass kind) {
+std::vector<int> HardClassPieces(InstanceClass kind) {
     switch (kind) {
         case InstanceClass::CutExactly:
-            return 202;
+            return {201, 202};  // three pieces on every bar, and one bar of four
         case InstanceClass::NoFullPlan:
-            return 201;
+            return {201};
         default:
-            return 200;
+            return {200};
     }
 }
 

@@ -35,8 +35,9 @@ struct GeneratedInstance {
 GeneratedInstance MakeInstance(InstanceClass kind, int pieces, std::uint64_t seed);
 std::string ClassName(InstanceClass kind);
 std::vector<InstanceClass> AllClasses();
-// The classes above whose instances are hard for exact methods: the pieces they are measured at.
+// The classes above whose instances are hard for exact methods, and the pieces they are
+// measured at.
 std::vector<InstanceClass> HardClasses();
-int HardClassPieces(InstanceClass kind);
+std::vector<int> HardClassPieces(InstanceClass kind);
 
 }  // namespace kizamo::bench

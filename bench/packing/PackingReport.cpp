@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         for (InstanceClass kind : AllClasses())
             for (int pieces : {50, 150, 300}) rows.emplace_back(kind, pieces);
     if (std::strcmp(which, "easy") != 0)
-        for (InstanceClass kind : HardClasses()) rows.emplace_back(kind, HardClassPieces(kind));
+        for (InstanceClass kind : HardClasses())
+            for (int pieces : HardClassPieces(kind)) rows.emplace_back(kind, pieces);
     std::printf("%-24s %6s %6s %8s %8s %10s %9s %9s %9s\n", "class", "pieces", "runs", "optimum",
                 "proven", "saved bars", "p50 ms", "p95 ms", "max ms");
     for (const auto& [kind, pieces] : rows) {

@@ -199,8 +199,17 @@ private:
         std::uint64_t bestTie = 0;
         for (int k = 0; k < kinds; ++k) {
             // The extremes are where the constraints bite: the largest items need small partners,
-            // the smallest ones large partners.
-            if (k == ProbedClasses && kinds - ProbedClasses > k) k = kinds - ProbedClasses;
+            // the smallest ones large partners. Where every bin must be filled exactly, an item
+            // of any size may have a single way left, so the sizes between are counted too
+            // wherever that is cheap: when at most two more items fit beside them, and unless
+            // an item with a single way is already in hand.
+            if (k >= ProbedClasses && k < kinds - ProbedClasses) {
+                if (wasteLeft > 0 || fewest <= 1)
+                    k = kinds - ProbedClasses;
+                else if (smallestThreeBeside(sizes_[nonEmpty_[k]]) <=
+                         capacity_ - sizes_[nonEmpty_[k]])
+                    continue;
+            }
             const int d = nonEmpty_[k];
             const std::int64_t room = capacity_ - sizes_[d];
             std::int64_t ways;
