@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
+#include <unordered_set>
 
 namespace kizamo::bench {
 
@@ -78,10 +80,110 @@ GeneratedInstance UniformRange(int pieces, Random& random, double stock, int low
     return instance;
 }
 
+// Of several uniform draws, the one first fit decreasing packs worst against the continuous bound:
+// the hard ones are those picked out of many.
+GeneratedInstance UpperMiddle(int pieces, Random& random) {
+    GeneratedInstance hardest;
+    double worst = -1;
+    for (int draw = 0; draw < 20; ++draw) {
+        GeneratedInstance instance =
+            UniformRange(random.between(pieces * 4 / 5, pieces), random, 1000, 200, 600);
+        std::sort(instance.request.lengths.begin(), instance.request.lengths.end(),
+                  std::greater<>());
+        const double total =
+            std::accumulate(instance.request.lengths.begin(), instance.request.lengths.end(), 0.0);
+        const double gap = static_cast<double>(PackFirstFit(instance.request).bars.size()) -
+                           std::ceil(total / instance.request.stock);
+        if (gap > worst) {
+            worst = gap;
+            hardest = std::move(instance);
+        }
+    }
+    return hardest;
+}
+
+// Three pieces that fill a bar of `stock` exactly, each more than a quarter of it, so that no bar
+// holds four of them.
+std::vector<int> CutIntoThree(int stock, Random& random) {
+    const int low = stock / 4 + 1, high = (stock - 1) / 2;
+    for (;;) {
+        const int a = random.between(low, high);
+        const int bLow = std::max(low, stock - a - high), bHigh = std::min(high, stock - a - low);
+        if (bLow > bHigh) continue;
+        const int b = random.between(bLow, bHigh);
+        return {a, b, stock - a - b};
+    }
+}
+
+// Whether `piece` and two others of `pieces` (taken from anywhere but `self`) fill a bar exactly.
+bool InFullTriple(const std::vector<int>& pieces, std::size_t self, int stock) {
+    std::unordered_multiset<int> seen;
+    const int rest = stock - pieces[self];
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i == self) continue;
+        if (seen.count(rest - pieces[i])) return true;
+        seen.insert(pieces[i]);
+    }
+    return false;
+}
+
+GeneratedInstance CutExactly(int pieces, Random& random) {
+    GeneratedInstance instance;
+    const int stock = random.between(20000, 100000);
+    instance.request.stock = stock;
+    std::vector<double>& lengths = instance.request.lengths;
+    // A count one above a multiple of three takes one bar in four pieces, two above in two.
+    const int odd = pieces % 3;
+    for (int bar = 0; bar < pieces / 3 - (odd == 1 ? 1 : 0); ++bar)
+        for (int length : CutIntoThree(stock, random)) lengths.push_back(length);
+    if (odd == 1) {
+        std::vector<int> points{0, stock};
+        for (int i = 0; i < 3; ++i) points.push_back(random.between(stock / 10, stock * 9 / 10));
+        std::sort(points.begin(), points.end());
+        for (int i = 0; i < 4; ++i) lengths.push_back(std::max(1, points[i + 1] - points[i]));
+        lengths.back() = stock - (std::accumulate(lengths.end() - 4, lengths.end() - 1, 0.0));
+    } else if (odd == 2) {
+        const int a = random.between(stock / 4, stock / 2);
+        lengths.insert(lengths.end(), {static_cast<double>(a), static_cast<double>(stock - a)});
+    }
+    instance.optimum = pieces / 3 + (odd == 2 ? 1 : 0);
+    return instance;
+}
+
+// Full bars of three pieces each more than a quarter of the bar: a plan of as many bars as the
+// pieces fill must have three pieces on every bar and every bar full. Moving one unit from a
+// piece of one bar to a piece of another keeps the total, and once the smaller piece completes no
+// bar with any two others, no such plan is left: the optimum is one bar more (the grown piece's
+// bar gives up one piece to a bar of its own).
+GeneratedInstance NoFullPlan(int pieces, Random& random) {
+    for (;;) {
+        const int stock = random.between(20000, 100000);
+        const int bars = std::max(2, pieces / 3);
+        std::vector<int> cut;
+        for (int bar = 0; bar < bars; ++bar)
+            for (int length : CutIntoThree(stock, random)) cut.push_back(length);
+        const std::size_t shrunk = static_cast<std::size_t>(random.between(0, 2));
+        const std::size_t grown = static_cast<std::size_t>(random.between(3, bars * 3 - 1));
+        if (cut[shrunk] - 1 <= stock / 4 || 2 * (cut[grown] + 1) >= stock) continue;
+        --cut[shrunk];
+        ++cut[grown];
+        if (InFullTriple(cut, shrunk, stock)) continue;
+        GeneratedInstance instance;
+        instance.request.stock = stock;
+        instance.request.lengths.assign(cut.begin(), cut.end());
+        instance.optimum = bars + 1;
+        return instance;
+    }
+}
+
 }  // namespace
 
 GeneratedInstance MakeInstance(InstanceClass kind, int pieces, std::uint64_t seed) {
-    Random random(seed * 8 + static_cast<std::uint64_t>(kind));
+    // Neighbouring seeds of the first classes share most of their numbers, shifted by eight
+    // draws; the later classes start their streams far apart.
+    std::uint64_t stream = seed * 8 + static_cast<std::uint64_t>(kind);
+    if (kind >= InstanceClass::UpperMiddle) stream = SplitMix64(stream);
+    Random random(stream);
     GeneratedInstance instance;
     switch (kind) {
         case InstanceClass::PerfectCuts:
@@ -103,6 +205,18 @@ GeneratedInstance MakeInstance(InstanceClass kind, int pieces, std::uint64_t see
             instance = FurnitureMix(pieces, random);
             instance.request.kerf = 3.2;
             instance.request.trim = 10;
+            break;
+        case InstanceClass::UpperMiddle:
+            instance = UpperMiddle(pieces, random);
+            break;
+        case InstanceClass::Wide:
+            instance = UniformRange(pieces, random, 100000, 20000, 35000);
+            break;
+        case InstanceClass::CutExactly:
+            instance = CutExactly(pieces, random);
+            break;
+        case InstanceClass::NoFullPlan:
+            instance = NoFullPlan(pieces, random);
             break;
     }
     std::vector<double>& lengths = instance.request.lengths;
@@ -153,6 +267,14 @@ std::string ClassName(InstanceClass kind) {
             return "narrow 150-200/1000";
         case InstanceClass::KerfMix:
             return "mix, kerf 3.2 trim 10";
+        case InstanceClass::UpperMiddle:
+            return "200-600/1000, picked";
+        case InstanceClass::Wide:
+            return "20000-35000/100000";
+        case InstanceClass::CutExactly:
+            return "cut exactly, 1/4-1/2";
+        case InstanceClass::NoFullPlan:
+            return "no full plan, 1/4-1/2";
     }
     return "";
 }
@@ -160,6 +282,22 @@ std::string ClassName(InstanceClass kind) {
 std::vector<InstanceClass> AllClasses() {
     return {InstanceClass::PerfectCuts, InstanceClass::Triplets, InstanceClass::RandomMix,
             InstanceClass::Uniform,     InstanceClass::Narrow,   InstanceClass::KerfMix};
+}
+
+std::vector<InstanceClass> HardClasses() {
+    return {InstanceClass::UpperMiddle, InstanceClass::Wide, InstanceClass::CutExactly,
+            InstanceClass::NoFullPlan};
+}
+
+std::vector<int> HardClassPieces(InstanceClass kind) {
+    switch (kind) {
+        case InstanceClass::CutExactly:
+            return {201, 202};  // three pieces on every bar, and one bar of four
+        case InstanceClass::NoFullPlan:
+            return {201};
+        default:
+            return {200};
+    }
 }
 
 }  // namespace kizamo::bench

@@ -207,6 +207,46 @@ TEST(Packing, InputNoDrawingShouldHoldIsPlannedWithoutLosingAPiece) {
     }
 }
 
+TEST(PackFewestBars, FindsTheBarsFilledExactlyWhenAMiddleSizedPieceHasOnePairLeft) {
+    // Bars cut into three pieces each, every piece more than a quarter of a bar, so that as many
+    // bars as the pieces fill must each hold three and be full. Pieces of the middle sizes are
+    // often the ones with a single pair of partners left, which the search must settle first;
+    // in the second, one bar was cut into four, one of them 3 long, so that four pieces can
+    // share a bar.
+    const struct {
+        std::vector<double> lengths;
+        double stock;
+        std::size_t bars;
+    } cases[] = {
+        {{2559, 2554, 2527, 2518, 2512, 2505, 2442, 2429, 2411, 2405, 2395, 2371, 2353, 2348, 2342,
+          2338, 2320, 2303, 2275, 2262, 2255, 2231, 2215, 2207, 2203, 2201, 2186, 2181, 2174, 2173,
+          2165, 2116, 2108, 2098, 2047, 2019, 2000, 1957, 1935, 1911, 1898, 1872, 1869, 1858, 1801,
+          1786, 1767, 1763, 1757, 1748, 1745, 1722, 1713, 1698, 1698, 1686, 1672, 1669, 1660, 1658,
+          1652, 1649, 1639, 1621, 1616, 1613, 1606, 1601, 1584, 1569, 1539, 1535, 1533, 1532, 1529,
+          1529, 1524, 1522, 1521, 1516, 1514, 1513, 1511, 1502, 1502, 1497, 1493, 1491, 1483, 1477,
+          1474, 1474, 1472, 1466, 1452, 1443, 1435, 1427, 1424, 1420, 1416, 1413, 1413, 1412, 1410,
+          1409, 1408, 1405, 1403, 1403, 1402, 1399, 1396, 1387, 1387, 1385, 1379, 1378, 1366, 1361,
+          1360, 1359, 1352, 1346, 1341, 1339, 1338, 1337, 1337, 1333, 1327, 1318, 1318, 1315, 1307},
+         5210,
+         45},
+        {{4287, 4183, 4173, 4171, 3973, 3956, 3868, 3819, 3777, 3774, 3763, 3747, 3712, 3702,
+          3674, 3648, 3631, 3585, 3545, 3527, 3504, 3492, 3434, 3412, 3393, 3373, 3366, 3345,
+          3343, 3297, 3285, 3268, 3266, 3236, 3230, 3195, 3167, 3157, 3141, 3132, 3114, 3078,
+          3068, 3051, 3042, 2980, 2971, 2950, 2879, 2869, 2860, 2845, 2826, 2825, 2814, 2811,
+          2811, 2793, 2773, 2768, 2686, 2672, 2656, 2623, 2608, 2598, 2593, 2584, 2582, 2573,
+          2568, 2560, 2555, 2539, 2530, 2527, 2523, 2511, 2504, 2495, 2491, 2472, 2462, 2449,
+          2417, 2415, 2415, 2405, 2400, 2384, 2377, 2377, 2373, 2363, 2345, 2343, 2336, 2320,
+          2310, 2306, 2303, 2257, 2236, 2233, 2227, 3},
+         8891,
+         35},
+    };
+    for (const auto& c : cases) {
+        const PackingResult plan = PackFewestBars(Request(c.lengths, c.stock));
+        EXPECT_EQ(plan.bars.size(), c.bars) << c.stock;
+        EXPECT_TRUE(plan.provenOptimal) << c.stock;
+    }
+}
+
 TEST(PackFewestBars, NoTimeStillGivesAPlanNoWorseThanFirstFit) {
     PackingRequest request = Request({910, 728, 728, 546, 364, 364}, 1820);
     request.timeBudgetSeconds = 0;

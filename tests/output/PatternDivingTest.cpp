@@ -10,29 +10,12 @@
 #include "output/packing/PatternBound.h"
 #include "output/packing/PatternDiving.h"
 #include "output/packing/SplitMix.h"
+#include "support/SoundPacking.h"
 
 using namespace kizamo;
+using kizamo::test::ExpectSoundPacking;
 
 namespace {
-
-// Checks the bins place each of the classes' items once, none is empty, and none holds more than
-// the capacity.
-void ExpectSoundPacking(const ItemBins& bins, const std::vector<std::int64_t>& sizes,
-                        std::int64_t capacity) {
-    std::vector<int> placed(sizes.size(), 0);
-    for (const std::vector<int>& bin : bins) {
-        EXPECT_FALSE(bin.empty());
-        std::int64_t load = 0;
-        for (int item : bin) {
-            ASSERT_GE(item, 0);
-            ASSERT_LT(item, static_cast<int>(sizes.size()));
-            ++placed[item];
-            load += sizes[item];
-        }
-        EXPECT_LE(load, capacity);
-    }
-    for (int count : placed) EXPECT_EQ(count, 1);
-}
 
 // Bars of `capacity` each cut at random into `perBar` pieces: the optimum is `bars`.
 std::vector<std::int64_t> FilledBars(int bars, int perBar, std::int64_t capacity,

@@ -199,12 +199,24 @@ private:
         std::uint64_t bestTie = 0;
         for (int k = 0; k < kinds; ++k) {
             // The extremes are where the constraints bite: the largest items need small partners,
-            // the smallest ones large partners.
-            if (k == ProbedClasses && kinds - ProbedClasses > k) k = kinds - ProbedClasses;
+            // the smallest ones large partners. Where every bin must be filled exactly, an item
+            // of any size may have a single way left, so the sizes between are counted too,
+            // unless an item with a single way is already in hand: their single items and pairs
+            // that fill the bin, one more where a few small items would let three or more fit
+            // (an estimate, never taken for "no way").
+            bool middle = false;
+            if (k >= ProbedClasses && k < kinds - ProbedClasses) {
+                if (wasteLeft > 0 || fewest <= 1)
+                    k = kinds - ProbedClasses;
+                else
+                    middle = true;
+            }
             const int d = nonEmpty_[k];
             const std::int64_t room = capacity_ - sizes_[d];
             std::int64_t ways;
-            if (smallestThreeBeside(sizes_[d]) > room) {
+            if (middle && smallestThreeBeside(sizes_[d]) <= room) {
+                ways = waysWithTwoAtMost(d, room, wasteLeft) + 1;
+            } else if (smallestThreeBeside(sizes_[d]) > room) {
                 ways = waysWithTwoAtMost(d, room, wasteLeft);
             } else {
                 take(d, 1);

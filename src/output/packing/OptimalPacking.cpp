@@ -22,6 +22,7 @@ namespace kizamo {
 namespace {
 
 constexpr std::int64_t QuickPlanSteps = 4'000'000;
+constexpr std::int64_t MaxPiecesForAverage = 5;
 constexpr std::int64_t GatheringSteps = 2'000'000;
 constexpr std::int64_t PatternBoundSteps = 24'000'000;
 constexpr std::int64_t SwapSearchSteps = 8'000'000;
@@ -164,6 +165,19 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     int proven = 0;
     int lowest =
         instance->sizes.empty() ? 0 : ReducedLowerBound(instance->sizes, instance->capacity);
+    WideInt total = 0;
+    for (std::int64_t size : instance->sizes) total += size;
+    // Where a bar holds only a few pieces and the quick plans fall short of the bound, nearly
+    // every bar must be nearly full: holding the average up finds many such plans, and with few
+    // pieces to a bar its fills are quickly counted. Where the pieces would fill the bound's bars
+    // exactly, the exact search below does better.
+    if (fewest > lowest && total != WideProduct(lowest, instance->capacity) &&
+        WideProduct(classes.size.back(), MaxPiecesForAverage) >= instance->capacity) {
+        WorkBudget held(QuickPlanSteps, NoClockCap);
+        plans.push_back(AverageHeldSlack(classes, instance->capacity, held));
+        budget.spend(QuickPlanSteps - held.left());
+        fewest = std::min(fewest, static_cast<int>(plans.back().size()));
+    }
     // A plan counts once its bars hold their pieces as first fit measures them.
     const auto usable = [&](const ItemBins& plan) {
         return AssembleBars(plan, *instance, kinds, measure).has_value();
@@ -181,8 +195,6 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     // than the other bounds, so it is only asked once a shorter plan is not found that way.
     int patternBound = 0;
     bool patternAsked = false;
-    WideInt total = 0;
-    for (std::int64_t size : instance->sizes) total += size;
     for (int target = fewest - 1; target >= lowest && !budget.exhausted();) {
         // Its steps grow with the pieces, and it never takes more than a quarter of what is left.
         // Where it gets stuck the pattern bound may show the target out of reach, so that is

@@ -2,6 +2,7 @@
 #include "output/packing/PackingHeuristics.h"
 
 #include "output/packing/CompletionEnumerator.h"
+#include "output/packing/WideInt.h"
 
 namespace kizamo {
 
@@ -47,8 +48,19 @@ ItemBins BestFitDecreasing(const PackingInstance& instance) {
     });
 }
 
-ItemBins MinimumBinSlack(const SizeClasses& classes, std::int64_t capacity, WorkBudget& budget) {
+namespace {
+
+// Bin after bin, the largest item left plus the completion leaving the least waste; with
+// `holdAverage`, only completions whose items are on average at least as large as the items left
+// before the bin count, as long as there is one.
+ItemBins SlackBins(const SizeClasses& classes, std::int64_t capacity, WorkBudget& budget,
+                   bool holdAverage) {
     std::vector<int> count = classes.count;
+    std::int64_t leftSize = 0, leftItems = 0;
+    for (int d = 0; d < classes.classes(); ++d) {
+        leftSize += classes.size[d] * count[d];
+        leftItems += count[d];
+    }
     std::vector<ClassBin> bins;
     int first = 0;
     for (;;) {
@@ -57,16 +69,47 @@ ItemBins MinimumBinSlack(const SizeClasses& classes, std::int64_t capacity, Work
         --count[first];
         const std::int64_t room = capacity - classes.size[first];
         CompletionEnumerator completions(classes.size, count, room, room, budget, SlackStepsPerBin);
-        std::vector<Take> best;
+        std::vector<Take> best, fullest;
+        std::int64_t fullestWaste = room + 1;
         while (completions.next()) {
-            best = completions.takes();
+            std::vector<Take> takes = completions.takes();
+            if (holdAverage) {
+                if (completions.waste() < fullestWaste) {
+                    fullest = takes;
+                    fullestWaste = completions.waste();
+                }
+                std::int64_t items = 1;
+                for (const Take& take : takes) items += take.copies;
+                if (WideProduct(capacity - completions.waste(), leftItems) <
+                    WideProduct(leftSize, items))
+                    continue;
+            }
+            best = std::move(takes);
             if (completions.waste() == 0) break;
             completions.setMaxWaste(completions.waste() - 1);
         }
-        for (const Take& take : best) count[take.sizeClass] -= take.copies;
+        if (best.empty()) best = std::move(fullest);
+        std::int64_t filled = classes.size[first];
+        for (const Take& take : best) {
+            count[take.sizeClass] -= take.copies;
+            filled += classes.size[take.sizeClass] * take.copies;
+            leftItems -= take.copies;
+        }
+        leftSize -= filled;
+        --leftItems;
         bins.push_back({first, std::move(best)});
     }
     return ItemsOfClassBins(classes, bins);
+}
+
+}  // namespace
+
+ItemBins MinimumBinSlack(const SizeClasses& classes, std::int64_t capacity, WorkBudget& budget) {
+    return SlackBins(classes, capacity, budget, false);
+}
+
+ItemBins AverageHeldSlack(const SizeClasses& classes, std::int64_t capacity, WorkBudget& budget) {
+    return SlackBins(classes, capacity, budget, true);
 }
 
 }  // namespace kizamo

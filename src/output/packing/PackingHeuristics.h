@@ -17,4 +17,10 @@ ItemBins BestFitDecreasing(const PackingInstance& instance);
 // best, as far as a few thousand steps per bin find.
 ItemBins MinimumBinSlack(const SizeClasses& classes, std::int64_t capacity, WorkBudget& budget);
 
+// Minimum bin slack with the average held up: a bin's items must on average be at least as
+// large as the items left before it, so that the small items that fill gaps are not used up by
+// the first bins and the large ones left to pair badly at the end. A bin with no such fill takes
+// its fullest fill.
+ItemBins AverageHeldSlack(const SizeClasses& classes, std::int64_t capacity, WorkBudget& budget);
+
 }  // namespace kizamo
