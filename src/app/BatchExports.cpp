@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/BatchOutput.h"
 #include "app/ProceduralArt.h"
 #include "model/BmpCodec.h"
 #include "model/ExportTarget.h"
@@ -21,8 +22,6 @@
 namespace kizamo {
 namespace {
 
-enum Exit { Done = 0, Failed = 1, Usage = 2 };
-
 struct Options {
     const QHash<QString, QString>& values;
     bool has(const char* name) const { return values.contains(QString::fromLatin1(name)); }
@@ -31,11 +30,6 @@ struct Options {
 
 void Print(std::FILE* stream, const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-int Fail(const QString& message, int status = Failed) {
-    Print(stderr, (message + u'\n').toUtf8());
-    return status;
 }
 
 // The renderer's boxes go to standard error.

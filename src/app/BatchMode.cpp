@@ -42,8 +42,6 @@
 namespace kizamo {
 namespace {
 
-enum Exit { Done = 0, Failed = 1, Usage = 2 };
-
 const QString NothingToPrint = QStringLiteral("印刷するものがありません。");
 const QString PlanOptionsMisplaced = QStringLiteral(
     "--optimal, --cheapest, --kerf, --trim は --cutting-plan, --cut-list か --sheet cutting-plan と"
@@ -191,11 +189,6 @@ const struct {
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-int Fail(const QString& message, int status = Failed) {
-    Print(stderr, message + u'\n');
-    return status;
 }
 
 struct CommandLine {

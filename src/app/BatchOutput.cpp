@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <climits>
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +88,12 @@ ScratchFolder::ScratchFolder() {
     }
     fallback_ = std::make_unique<QTemporaryDir>();
     if (fallback_->isValid()) path_ = fallback_->path();
+}
+
+int Fail(const QString& message, int status) {
+    const QByteArray bytes = (message + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    return status;
 }
 
 }  // namespace kizamo

@@ -1,4 +1,4 @@
-// What the batch modes write and where: the checks on a PDF's path made before anything is drawn,
+// What the batch modes write and where: their exit status and messages, the checks on a PDF's path made before anything is drawn,
 // and the private folder they keep their scratch files in.
 #pragma once
 
@@ -7,6 +7,12 @@
 #include <memory>
 
 namespace kizamo {
+
+// The batch modes' exit status.
+enum Exit { Done = 0, Failed = 1, Usage = 2 };
+
+// Writes `message` and a line end to standard error as UTF-8; returns `status`.
+int Fail(const QString& message, int status = Failed);
 
 // The path that sends a PDF to standard output.
 inline const QString StandardOutputName = QStringLiteral("-");

@@ -12,12 +12,6 @@
 
 namespace kizamo {
 
-namespace {
-
-const QString NothingToShowMessage = QStringLiteral("表示するものがありません。");
-
-}  // namespace
-
 void MainView::connectScene() {
     Scene3DController& scene = ui_.scene->controller();
     // "色分表示" numbers the parts as every sheet does, re-sorting the pieces.

@@ -23,7 +23,6 @@ namespace kizamo {
 
 namespace {
 
-const QString NothingToShowMessage = QStringLiteral("表示するものがありません。");
 const QString NothingToPrintMessage = QStringLiteral("印刷するものがありません。");
 
 }  // namespace

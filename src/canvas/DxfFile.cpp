@@ -7,19 +7,13 @@
 #include <cmath>
 
 #include "model/Cp932Text.h"
+#include "model/NumberFormat.h"
 
 namespace kizamo {
 namespace {
 
 const CanvasLayer AllLayers[] = {CanvasLayer::Sheet, CanvasLayer::Outline, CanvasLayer::Dimension,
                                  CanvasLayer::Auxiliary};
-
-QString Number(double value) {
-    QString text = QString::number(value, 'f', 4);
-    while (text.endsWith(u'0')) text.chop(1);
-    if (text.endsWith(u'.')) text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
 
 // The AutoCAD colour index nearest to the few colours the drawings use; 7 (black on paper,
 // white on a dark screen) for the rest.
@@ -64,7 +58,7 @@ public:
     void group(int code, const QString& value) { group(code, DxfText(value)); }
     void group(int code, const char* value) { group(code, QByteArray(value)); }
     void group(int code, int value) { group(code, QByteArray::number(value)); }
-    void number(int code, double value) { group(code, Number(value).toLatin1()); }
+    void number(int code, double value) { group(code, CoordinateText(value).toLatin1()); }
     // A page point as x (code), y (code + 10), z (code + 20), y turned upwards.
     void point(int code, CanvasPoint p) {
         number(code, p.x);

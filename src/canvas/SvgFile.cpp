@@ -6,20 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/NumberFormat.h"
 #include "model/PngEncode.h"
 
 namespace kizamo {
 namespace {
 
 const QString InkscapeNamespace = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
-
-// Coordinates to a ten-thousandth of a unit, without trailing zeros.
-QString Number(double value) {
-    QString text = QString::number(value, 'f', 4);
-    while (text.endsWith(u'0')) text.chop(1);
-    if (text.endsWith(u'.')) text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
 
 QString Colour(CanvasColour c) {
     return QStringLiteral("#%1%2%3")
@@ -56,34 +49,34 @@ const char* GroupId(CanvasLayer layer) {
 void Stroke(QXmlStreamWriter& xml, const VectorShape& s) {
     xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
     xml.writeAttribute(QStringLiteral("stroke"), Colour(s.colour));
-    xml.writeAttribute(QStringLiteral("stroke-width"), Number(s.penWidth));
+    xml.writeAttribute(QStringLiteral("stroke-width"), CoordinateText(s.penWidth));
     if (s.style == LineStyle::Dotted)
         xml.writeAttribute(QStringLiteral("stroke-dasharray"),
-                           Number(s.penWidth) + u',' + Number(2 * s.penWidth));
+                           CoordinateText(s.penWidth) + u',' + CoordinateText(2 * s.penWidth));
 }
 
 void Points(QXmlStreamWriter& xml, const std::vector<CanvasPoint>& points) {
     QStringList list;
-    for (const CanvasPoint& p : points) list << Number(p.x) + u',' + Number(p.y);
+    for (const CanvasPoint& p : points) list << CoordinateText(p.x) + u',' + CoordinateText(p.y);
     xml.writeAttribute(QStringLiteral("points"), list.join(u' '));
 }
 
 void Box(QXmlStreamWriter& xml, const VectorShape& s) {
     const CanvasPoint a = s.points[0], b = s.points[1];
-    xml.writeAttribute(QStringLiteral("x"), Number(std::min(a.x, b.x)));
-    xml.writeAttribute(QStringLiteral("y"), Number(std::min(a.y, b.y)));
-    xml.writeAttribute(QStringLiteral("width"), Number(std::fabs(b.x - a.x)));
-    xml.writeAttribute(QStringLiteral("height"), Number(std::fabs(b.y - a.y)));
+    xml.writeAttribute(QStringLiteral("x"), CoordinateText(std::min(a.x, b.x)));
+    xml.writeAttribute(QStringLiteral("y"), CoordinateText(std::min(a.y, b.y)));
+    xml.writeAttribute(QStringLiteral("width"), CoordinateText(std::fabs(b.x - a.x)));
+    xml.writeAttribute(QStringLiteral("height"), CoordinateText(std::fabs(b.y - a.y)));
 }
 
 void Shape(QXmlStreamWriter& xml, const VectorShape& s) {
     switch (s.kind) {
         case VectorShape::Kind::Line:
             xml.writeEmptyElement(QStringLiteral("line"));
-            xml.writeAttribute(QStringLiteral("x1"), Number(s.points[0].x));
-            xml.writeAttribute(QStringLiteral("y1"), Number(s.points[0].y));
-            xml.writeAttribute(QStringLiteral("x2"), Number(s.points[1].x));
-            xml.writeAttribute(QStringLiteral("y2"), Number(s.points[1].y));
+            xml.writeAttribute(QStringLiteral("x1"), CoordinateText(s.points[0].x));
+            xml.writeAttribute(QStringLiteral("y1"), CoordinateText(s.points[0].y));
+            xml.writeAttribute(QStringLiteral("x2"), CoordinateText(s.points[1].x));
+            xml.writeAttribute(QStringLiteral("y2"), CoordinateText(s.points[1].y));
             Stroke(xml, s);
             return;
         case VectorShape::Kind::Polyline:
@@ -104,12 +97,12 @@ void Shape(QXmlStreamWriter& xml, const VectorShape& s) {
             return;
         case VectorShape::Kind::Text:
             xml.writeStartElement(QStringLiteral("text"));
-            xml.writeAttribute(QStringLiteral("x"), Number(s.points[0].x));
+            xml.writeAttribute(QStringLiteral("x"), CoordinateText(s.points[0].x));
             xml.writeAttribute(QStringLiteral("y"),
-                               Number(s.points[0].y + GothicAscent * s.fontSize));
+                               CoordinateText(s.points[0].y + GothicAscent * s.fontSize));
             xml.writeAttribute(QStringLiteral("font-family"),
                                XmlSafe(s.fontFamily) + QStringLiteral(", sans-serif"));
-            xml.writeAttribute(QStringLiteral("font-size"), Number(s.fontSize));
+            xml.writeAttribute(QStringLiteral("font-size"), CoordinateText(s.fontSize));
             xml.writeAttribute(QStringLiteral("fill"), Colour(s.colour));
             xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
             xml.writeCharacters(XmlSafe(s.text));
@@ -138,11 +131,11 @@ QByteArray SvgFile(const VectorCanvas& page, const QString& title) {
     xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
     xml.writeNamespace(InkscapeNamespace, QStringLiteral("inkscape"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml.writeAttribute(QStringLiteral("width"), Number(page.pageWidth()) + QStringLiteral("mm"));
-    xml.writeAttribute(QStringLiteral("height"), Number(page.pageHeight()) + QStringLiteral("mm"));
+    xml.writeAttribute(QStringLiteral("width"), CoordinateText(page.pageWidth()) + QStringLiteral("mm"));
+    xml.writeAttribute(QStringLiteral("height"), CoordinateText(page.pageHeight()) + QStringLiteral("mm"));
     xml.writeAttribute(
         QStringLiteral("viewBox"),
-        QStringLiteral("0 0 %1 %2").arg(Number(page.pageWidth()), Number(page.pageHeight())));
+        QStringLiteral("0 0 %1 %2").arg(CoordinateText(page.pageWidth()), CoordinateText(page.pageHeight())));
     xml.writeTextElement(QStringLiteral("title"), XmlSafe(title));
 
     // The layers in drawing order, each once, so that a program with layers shows them as such;

@@ -29,7 +29,7 @@ namespace kizamo {
 
 namespace {
 
-const QString DeleteQuestion = QStringLiteral("削除してよろしいですか？");
+const QString DrawingDeleteQuestion = QStringLiteral("削除してよろしいですか？");
 
 const int ThumbWidth = twipsToPixels(ThumbWidthTwips);
 const int ThumbHeight = twipsToPixels(ThumbHeightTwips);
@@ -305,7 +305,7 @@ void DrawingChooser::toggleThumbnails(bool show) {
 void DrawingChooser::deleteHighlighted() {
     const QString fileName = highlightedFile();
     if (fileName.isEmpty()) return;
-    if (prompter_.message(DeleteQuestion, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+    if (prompter_.message(DrawingDeleteQuestion, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     // Only the drawing goes; its photos stay beside it.
     QFile::remove(JoinPath(folder_, fileName));

@@ -21,7 +21,7 @@
 namespace kizamo {
 namespace {
 
-const QString DeleteQuestion = QStringLiteral("削除しますか？");
+const QString MaterialDeleteQuestion = QStringLiteral("削除しますか？");
 const QString UnreadableDefaultsMessage = QStringLiteral(
     "デフォルト材料のファイル(Zairyo.dat)が読めませんでした。デフォルト材料の一覧は空で表示します。"
     "ここでデフォルト材料を登録すると、Zairyo.dat はその内容で置き換えられます。");
@@ -268,7 +268,7 @@ void MaterialDialog::deleteMaterial() {
         prompter_.message(MaterialInUseMessage);
         return;
     }
-    if (prompter_.message(DeleteQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
+    if (prompter_.message(MaterialDeleteQuestion, Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return;
     const bool removed = shown.defaults
                              ? RemoveMaterial(defaults_, defaultCount_, row)

@@ -98,4 +98,11 @@ QString PlainNumber(double value) {
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+QString CoordinateText(double value) {
+    QString text = QString::number(value, 'f', 4);
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 }  // namespace kizamo

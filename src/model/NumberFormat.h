@@ -21,4 +21,7 @@ double LeadingNumber(QStringView text);
 // A number as a plain text-box value: up to 15 significant digits, no exponent, no trailing zeros.
 QString PlainNumber(double value);
 
+// A coordinate for a drawing file: to a ten-thousandth, without trailing zeros ("12.5", "0").
+QString CoordinateText(double value);
+
 }  // namespace kizamo

@@ -11,7 +11,6 @@
 namespace kizamo {
 namespace {
 
-constexpr double LineGap = 120;  // a dimension line lies this far from its stored position
 constexpr CanvasColour MarkerFill = CanvasRgb(0, 150, 255);
 constexpr CanvasColour MarkerBorder = CanvasRgb(0, 60, 120);
 constexpr CanvasColour RaisedFill = CanvasRgb(255, 200, 0);
@@ -180,13 +179,13 @@ std::optional<PlacedDimensionLine> PlaceDimensionLine(const SunpoLine& line,
     PlacedDimensionLine placed;
     placed.Axis = *axis;
     if (*axis == DimensionAxis::X) {
-        placed.Label = {line.LabelX - oh, line.LabelY - ov - LineGap - labelHeight};
-        placed.End1 = {line.LineX1 - oh, line.LineY1 - ov - LineGap};
-        placed.End2 = {line.LineX2 - oh, line.LineY1 - ov - LineGap};
+        placed.Label = {line.LabelX - oh, line.LabelY - ov - DimensionLineGap - labelHeight};
+        placed.End1 = {line.LineX1 - oh, line.LineY1 - ov - DimensionLineGap};
+        placed.End2 = {line.LineX2 - oh, line.LineY1 - ov - DimensionLineGap};
     } else {
-        placed.Label = {line.LabelX - oh - LineGap, line.LabelY - ov};
-        placed.End1 = {line.LineX1 - oh - LineGap, line.LineY1 - ov};
-        placed.End2 = {line.LineX1 - oh - LineGap, line.LineY2 - ov};
+        placed.Label = {line.LabelX - oh - DimensionLineGap, line.LabelY - ov};
+        placed.End1 = {line.LineX1 - oh - DimensionLineGap, line.LineY1 - ov};
+        placed.End2 = {line.LineX1 - oh - DimensionLineGap, line.LineY2 - ov};
     }
     placed.Anchor1 = {line.AnchorX1 - oh, line.AnchorY1 - ov};
     placed.Anchor2 = {line.AnchorX2 - oh, line.AnchorY2 - ov};

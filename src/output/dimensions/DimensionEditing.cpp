@@ -11,7 +11,6 @@
 namespace kizamo {
 namespace {
 
-constexpr double LineGap = 120;  // the drawing lays a line this far from its stored position
 
 SunpoLine* LineAt(Document& doc, int n) {
     if (n < 1 || n > std::clamp(doc.SunpoCount, 0, MaxSunpoLines)) return nullptr;
@@ -169,12 +168,12 @@ DimensionEditResult PlaceCurrentLine(Document& doc, DimensionEditState& state,
         const double pu = u - metrics.Offset, pv = v - metrics.Offset;
         const double lh = metrics.LabelHeight;
         if (line->Axis == u"X") {
-            line->LineY1 = line->LineY2 = pv + origin->ov + LineGap + lh;
+            line->LineY1 = line->LineY2 = pv + origin->ov + DimensionLineGap + lh;
             line->LabelY = line->LineY1;
             line->LabelX = pu + origin->oh + lh;
             line->Measure = WholeDistance(line->LineX1, line->LineX2);
         } else {
-            line->LineX1 = line->LineX2 = pu + origin->oh + LineGap;
+            line->LineX1 = line->LineX2 = pu + origin->oh + DimensionLineGap;
             line->LabelX = line->LineX1;
             line->LabelY = pv + origin->ov;
             line->Measure = WholeDistance(line->LineY1, line->LineY2);

@@ -40,6 +40,8 @@ constexpr int DimensionZoomStart = 10;
 constexpr double LabelWidthTwips = 480;  // a value label, the size of one reading "9999"
 constexpr double LabelHeightTwips = 195;
 constexpr double MarkerSizeTwips = 105;  // a snap-point marker
+// The drawing lays a dimension line this far (mm) from its stored position, away from the view.
+constexpr double DimensionLineGap = 120;
 
 // The part of the drawing the area shows.
 struct DimensionViewport {

@@ -7,16 +7,11 @@
 
 namespace kizamo {
 
-namespace {
-
-// A kerf or trim that is not a usable number counts as none: a negative one would make room.
 double Allowance(double millimetres) {
     return std::isfinite(millimetres) && millimetres > 0
                ? std::min(millimetres, DecimalUnits::LargestMillimetres)
                : 0;
 }
-
-}  // namespace
 
 BarMeasure::BarMeasure(const PackingRequest& request)
     : kerf(Allowance(request.kerf)), trim(Allowance(request.trim)) {

@@ -12,6 +12,10 @@
 
 namespace kizamo {
 
+// A kerf or trim as the plans count it: one that is not a usable number counts as none (a
+// negative one would make room), one beyond the largest length as that length.
+double Allowance(double millimetres);
+
 struct BarMeasure {
     // Every piece takes its length plus one kerf, and a bar offers stock - trim plus one kerf: the
     // n - 1 cuts between n pieces then cost exactly (n - 1) kerfs. With kerf and trim 0 this is the

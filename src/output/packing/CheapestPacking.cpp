@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "output/packing/BarKnapsack.h"
+#include "output/packing/BarMeasure.h"
 #include "output/packing/DecimalUnits.h"
 #include "output/packing/OptimalPacking.h"
 #include "output/packing/SizeClasses.h"
@@ -45,12 +46,6 @@ constexpr std::int64_t LoadSteps = 20'000;
 constexpr int BoundRounds = 120;
 // Item prices of the bound are whole numbers of this fraction of a yen.
 constexpr std::int64_t PriceScale = 1 << 12;
-
-double Allowance(double millimetres) {
-    return std::isfinite(millimetres) && millimetres > 0
-               ? std::min(millimetres, DecimalUnits::LargestMillimetres)
-               : 0;
-}
 
 // Stock pieces alike in room, price and being limited, taken as one kind.
 struct StockKind {

@@ -16,11 +16,6 @@ namespace {
 
 constexpr double Int32Limit = std::numeric_limits<qint32>::max();
 
-// A kerf or trim that is not a usable number counts as none, as the packing counts it.
-double Allowance(double millimetres) {
-    return std::isfinite(millimetres) && millimetres > 0 ? millimetres : 0;
-}
-
 // One material's packing, as the bins of its pieces.
 struct GroupPacking {
     std::vector<PackedBin> bins;

@@ -13,3 +13,6 @@ kizamo_layer(output/sheets
         PrevForm.cpp
         StockOffersDialog.cpp
     USES model canvas output/plan output/printing)
+# Each page's layout keeps its measures under the same short names (Title, NumberFont, RowGap…),
+# so these files are compiled one by one.
+set_target_properties(kizamo_output_sheets PROPERTIES UNITY_BUILD OFF)
