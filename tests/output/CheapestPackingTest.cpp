@@ -86,6 +86,12 @@ TEST(CheapestPacking, TakesTheCheapestMixOfStockLengths) {
          {own1820, {3650, 800, -1}}, 0, 0, 800, 1, 0},
         {"one offer: the fewest bars", {1000, 900, 800, 700, 600, 500}, {own1820}, 0, 0, 1194, 3,
          0},
+        // Three to a 3000 bar is the cheaper metre; 31 pieces leave one over: nine of those and
+        // two 2000 bars (5840) beat ten and one 2000 (6000), eleven 3000 (6160) and all 2000.
+        {"many pieces: whole bars of each length", std::vector<double>(31, 1000),
+         {{2000, 400, -1}, {3000, 560, -1}}, 0, 0, 5840, 11, 0},
+        {"many pieces: the leftover takes the one over", std::vector<double>(31, 1000),
+         {{2000, 400, -1}, {3000, 560, -1}, {1000, 0, 1}}, 0, 0, 5600, 11, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
