@@ -52,7 +52,8 @@ constexpr std::int64_t PriceScale = 1 << 12;
 // The priced relaxation and its rounding into a plan: steps for all of it, and the pieces left
 // when the rest is searched through directly, in at most so many steps.
 constexpr std::int64_t DiveSteps = 6'000'000;
-constexpr std::int64_t RelaxSteps = 2'500'000;
+constexpr std::int64_t RelaxSteps = 4'000'000;
+constexpr std::int64_t DoubleCoverSteps = 20'000;
 constexpr int FinishPieces = 12;
 constexpr std::int64_t FinishSteps = 300'000;
 // In the relaxation a bar costs a little more than its price, a limited one less still, so that
@@ -127,6 +128,65 @@ WideInt LeastCover(const std::vector<WideInt>& cost, const std::vector<std::int6
     steps = std::max<std::int64_t>(budget, 0);
     if (counts && !best) counts->clear();
     return finished && best ? *best : *floor;
+}
+
+// The least price of whole bars, bar j costing `price[j]`, at most `most[j]` of it, whose
+// `worth` adds up to at least `worthNeeded` and whose `room` to at least `roomNeeded`; nothing
+// when the search runs past `steps` or no bars can.
+std::optional<std::int64_t> LeastDoubleCover(const std::vector<std::int64_t>& price,
+                                             const std::vector<WideInt>& worth,
+                                             const std::vector<std::int64_t>& room,
+                                             const std::vector<std::int64_t>& most,
+                                             WideInt worthNeeded, std::int64_t roomNeeded,
+                                             std::int64_t& steps) {
+    const int kinds = static_cast<int>(price.size());
+    // Fractions of bars that give one of the two, the cheapest per unit first.
+    const auto fractional = [&](int from, const auto& give, WideInt needed) -> std::optional<WideInt> {
+        if (needed <= 0) return WideInt{0};
+        std::vector<int> order;
+        for (int j = from; j < kinds; ++j)
+            if (give(j) > 0 && most[size_t(j)] > 0) order.push_back(j);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return WideInt(price[size_t(a)]) * give(b) < WideInt(price[size_t(b)]) * give(a);
+        });
+        WideInt total = 0;
+        for (int j : order) {
+            const WideInt all = give(j) * most[size_t(j)];
+            if (all >= needed) return total + WideInt(price[size_t(j)]) * needed / give(j);
+            total += WideInt(price[size_t(j)]) * most[size_t(j)];
+            needed -= all;
+        }
+        return std::nullopt;
+    };
+    const auto worthOf = [&](int j) { return worth[size_t(j)]; };
+    const auto roomOf = [&](int j) { return WideInt(room[size_t(j)]); };
+    std::optional<std::int64_t> best;
+    std::vector<std::int64_t> taking(size_t(kinds), 0);
+    const std::function<void(int, WideInt, std::int64_t, std::int64_t)> cover =
+        [&](int j, WideInt worthLeft, std::int64_t roomLeft, std::int64_t paid) {
+            if (--steps < 0) return;
+            if (worthLeft <= 0 && roomLeft <= 0) {
+                if (!best || paid < *best) best = paid;
+                return;
+            }
+            if (j == kinds) return;
+            const std::optional<WideInt> byWorth = fractional(j, worthOf, worthLeft);
+            const std::optional<WideInt> byRoom = fractional(j, roomOf, roomLeft);
+            if (!byWorth || !byRoom) return;
+            if (best && paid + std::max(*byWorth, *byRoom) >= *best) return;
+            for (std::int64_t bars = most[size_t(j)]; bars >= 0; --bars) {
+                // More bars than either needs are of no use.
+                if (bars > 0 && (worth[size_t(j)] <= 0 || (bars - 1) * worth[size_t(j)] >= worthLeft) &&
+                    (room[size_t(j)] <= 0 || (bars - 1) * room[size_t(j)] >= roomLeft))
+                    continue;
+                cover(j + 1, worthLeft - worth[size_t(j)] * bars,
+                      roomLeft - room[size_t(j)] * bars, paid + price[size_t(j)] * bars);
+                if (steps < 0) return;
+            }
+        };
+    cover(0, worthNeeded, roomNeeded, 0);
+    if (steps < 0) return std::nullopt;
+    return best;
 }
 
 // Stock pieces alike in room, price and being limited, taken as one kind.
@@ -785,7 +845,8 @@ private:
             }
             fixed.emplace_back(column, copies);
         };
-        for (bool first = true; left > FinishPieces && !budget.exhausted(); first = false) {
+        for (bool first = true; first || (left > FinishPieces && !budget.exhausted());
+             first = false) {
             WorkBudget part = budget.portion(first ? RelaxSteps : budget.left());
             const std::int64_t partGiven = part.left();
             const RelaxedSolution relaxed = relaxation.solve(demand, available, part);
@@ -796,7 +857,7 @@ private:
                 budget_.spendPortion(budget, given);
                 return bound;
             }
-            if (!relaxed.feasible) break;
+            if (!relaxed.feasible || left <= FinishPieces) break;  // a few: searched through
             bool any = false;
             for (const auto& [column, times] : relaxed.uses) {
                 const int copies =
@@ -912,6 +973,15 @@ private:
             if (total > 0)
                 bound = std::max(bound, static_cast<std::int64_t>((total + unit - 1) / unit));
         }
+        // The same two at once, exactly: the bars' best loads worth at least the pieces, and
+        // their room at least the pieces'.
+        std::vector<std::int64_t> stockPrices;
+        for (const StockKind& kind : kinds_) stockPrices.push_back(kind.price);
+        std::int64_t steps = DoubleCoverSteps;
+        const std::optional<std::int64_t> both =
+            LeastDoubleCover(stockPrices, best, fill_, most, value, room, steps);
+        budget.spend((DoubleCoverSteps - std::max<std::int64_t>(steps, 0)) * CoverStepWeight);
+        if (both) bound = std::max(bound, *both);
         return bound;
     }
 
@@ -940,7 +1010,7 @@ private:
 
         WorkBudget budget = budget_.portion(BoundSteps);
         const std::int64_t given = budget.left();
-        std::int64_t best = 0;
+        std::int64_t best = 0, withRoom = 0;
         double step = 1;
         int sinceBetter = 0;
         for (int round = 0; round < BoundRounds && !budget.exhausted(); ++round) {
@@ -971,6 +1041,11 @@ private:
             if (yen > best) {
                 best = yen;
                 sinceBetter = 0;
+                // The same prices, the bars also having to give the pieces' room.
+                std::vector<double> inYen;
+                for (std::int64_t price : whole)
+                    inYen.push_back(static_cast<double>(price) / PriceScale);
+                withRoom = std::max(withRoom, certifiedBound(classes, inYen, budget));
                 // What each item is worth at these prices, kept for the greedy plan; one unit
                 // more, so that an item of no price is still placed.
                 itemWorth_.assign(items_.size(), 1);
@@ -979,7 +1054,7 @@ private:
             } else if (++sinceBetter % 8 == 0) {
                 step /= 2;
             }
-            if (best >= target) break;
+            if (std::max(best, withRoom) >= target) break;
             double norm = 0;
             for (double g : gradient) norm += g * g;
             if (norm == 0) break;  // the prices are as good as they get
@@ -989,7 +1064,7 @@ private:
                 prices[d] = std::max(0.0, prices[d] + step * gap * gradient[d] / norm);
         }
         budget_.spendPortion(budget, given);
-        return best;
+        return std::max(best, withRoom);
     }
 
     // ----- the search -----

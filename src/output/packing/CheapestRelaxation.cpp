@@ -141,7 +141,7 @@ RelaxedSolution CheapestRelaxation::solve(const std::vector<int>& demand,
     bool solved = false;
     const int pivotLimit = 40 * rows + 400;
     for (int pivots = 0; pivots < pivotLimit; ++pivots) {
-        if (!budget.spend(static_cast<std::int64_t>(rows) * rows / 4 + 1)) break;
+        if (!budget.spend(static_cast<std::int64_t>(rows) * rows / 8 + 1)) break;
         for (int j = 0; j < rows; ++j) {
             double y = 0;
             for (int i = 0; i < rows; ++i) y += basisCost[size_t(i)] * at(i, j);
