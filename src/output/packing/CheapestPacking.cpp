@@ -851,7 +851,10 @@ private:
             const std::int64_t partGiven = part.left();
             const RelaxedSolution relaxed = relaxation.solve(demand, available, part);
             budget.spendPortion(part, partGiven);
-            if (first) bound = certifiedBound(classes, relaxed.classPrices, budget);
+            if (first) {
+                bound = certifiedBound(classes, relaxed.classPrices, budget);
+                relaxedPrices_ = relaxed.classPrices;
+            }
             // A relaxation not solved in time guides no plan: the plan comes from elsewhere.
             if (first && !relaxed.solved) {
                 budget_.spendPortion(budget, given);
@@ -1007,6 +1010,9 @@ private:
                     prices[d] = rate * static_cast<double>(classes.size[d]) * PriceScale;
                 break;
             }
+        // Or from the relaxation's, where it gave them.
+        if (static_cast<int>(relaxedPrices_.size()) == m)
+            for (int d = 0; d < m; ++d) prices[d] = relaxedPrices_[size_t(d)] * PriceScale;
 
         WorkBudget budget = budget_.portion(BoundSteps);
         const std::int64_t given = budget.left();
@@ -1336,6 +1342,7 @@ private:
     std::vector<std::int64_t> fill_;
     std::vector<int> coverOrder_;
     std::vector<std::int64_t> itemWorth_;  // per item, at the bound's best prices
+    std::vector<double> relaxedPrices_;    // per class of all items, from the relaxation
     std::vector<int> items_;  // request pieces, longest first
     std::vector<std::int64_t> sizes_;
     std::vector<int> tooLong_;
