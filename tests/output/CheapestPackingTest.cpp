@@ -121,6 +121,26 @@ TEST(CheapestPacking, APieceNoStockGivesStandsAloneOnTheOwnStock) {
     EXPECT_EQ(result.price, 398 + 398);
 }
 
+TEST(CheapestPacking, PiecesOnlyUsedUpLeftoversHoldStandAloneAndNoneIsLost) {
+    // Two 2000s and one leftover long enough for one of them: the other stands alone.
+    const CheapestRequest request{{2000, 2000, 500, 400}, {{1820, 398, -1}, {2500, 0, 1}}, 0, 0, 1};
+    const CheapestResult result = PackCheapest(request);
+    std::vector<int> seen(request.lengths.size(), 0);
+    int alone = 0;
+    for (const CheapestBar& bar : result.bars) {
+        for (int piece : bar.pieces) ++seen[piece];
+        if (bar.tooLong) {
+            ++alone;
+            EXPECT_EQ(bar.choice, 0);
+            ASSERT_EQ(bar.pieces.size(), 1u);
+            EXPECT_EQ(request.lengths[bar.pieces[0]], 2000);
+        }
+    }
+    EXPECT_EQ(seen, std::vector<int>(4, 1));
+    EXPECT_EQ(alone, 1);
+    EXPECT_EQ(result.price, 398 + 398);
+}
+
 // The least (price, bars, limited bars) over every split of the pieces into bars and every
 // choice of stock for each bar.
 std::tuple<std::int64_t, int, int> CheapestByTryingAll(const CheapestRequest& request) {

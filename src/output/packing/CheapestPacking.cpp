@@ -54,6 +54,9 @@ constexpr std::int64_t PriceScale = 1 << 12;
 constexpr std::int64_t DiveSteps = 6'000'000;
 constexpr std::int64_t RelaxSteps = 4'000'000;
 constexpr std::int64_t DoubleCoverSteps = 20'000;
+// The relaxation keeps a square table over the lengths of piece: past this many (over a
+// megabyte), it is not worth its memory.
+constexpr int MaxRelaxedClasses = 400;
 constexpr int FinishPieces = 12;
 constexpr std::int64_t FinishSteps = 300'000;
 // In the relaxation a bar costs a little more than its price, a limited one less still, so that
@@ -310,6 +313,7 @@ public:
             if (haveBest_ && bound >= best_.price) return result(bound, true);
             quickPlans();
             if (!haveBest_) greedyPlan();  // every quick plan fell short: the pieces need limits
+            if (!haveBest_) setAsideUnplaceable();
             if (haveBest_) improvePairs();
             if (haveBest_) repackBars();
         }
@@ -468,7 +472,10 @@ private:
     // still to be had, the one with the lowest price per unit loaded chosen.
     // With `worth` (per item), the load of each bar is the one of most worth instead of the
     // fullest, and the kind the one of most worth per yen.
-    void greedyPlan(const std::vector<std::int64_t>* worth = nullptr) {
+    // With `unplaced`, the items left when nothing still to be had holds the longest of them go
+    // there (and no plan is offered).
+    void greedyPlan(const std::vector<std::int64_t>* worth = nullptr,
+                    std::vector<int>* unplaced = nullptr) {
         std::vector<bool> placed(items_.size(), false);
         std::vector<int> used(kinds_.size(), 0);
         std::vector<KindBar> bars;
@@ -508,7 +515,10 @@ private:
                     chosenTakes = load.takes;
                 }
             }
-            if (chosen < 0) return;  // what is left fits nothing still to be had
+            if (chosen < 0) {  // what is left fits nothing still to be had
+                if (unplaced) *unplaced = left;
+                return;
+            }
             KindBar bar{chosen, {}};
             for (const Take& take : chosenTakes)
                 for (int copy = 0; copy < take.copies; ++copy) {
@@ -524,6 +534,29 @@ private:
         offer(bars);
         if (std::optional<std::vector<KindBar>> repriced = priced(std::move(loads)))
             offer(std::move(*repriced));
+    }
+
+    // Pieces that only limited stock holds, more than there is of it: those the greedy fill
+    // leaves over are shown alone on the material's own stock, like pieces too long for any, and
+    // the rest planned.
+    void setAsideUnplaceable() {
+        std::vector<int> unplaced;
+        greedyPlan(nullptr, &unplaced);
+        if (unplaced.empty()) return;
+        std::vector<int> items;
+        std::vector<std::int64_t> sizes;
+        for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+            if (std::find(unplaced.begin(), unplaced.end(), i) != unplaced.end()) {
+                tooLong_.push_back(items_[size_t(i)]);
+                continue;
+            }
+            items.push_back(items_[size_t(i)]);
+            sizes.push_back(sizes_[size_t(i)]);
+        }
+        items_ = std::move(items);
+        sizes_ = std::move(sizes);
+        relaxedPrices_.clear();
+        if (!items_.empty()) greedyPlan();
     }
 
     CheapestResult fewestBarsPlan() {
@@ -814,6 +847,7 @@ private:
     // last few pieces are searched through.
     std::int64_t relaxAndRound() {
         const SizeClasses classes(sizes_);
+        if (classes.classes() > MaxRelaxedClasses) return 0;
         const int n = static_cast<int>(items_.size());
         std::vector<RelaxedStock> stocks;
         for (const StockKind& kind : kinds_)
