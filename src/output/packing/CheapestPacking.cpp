@@ -670,8 +670,9 @@ private:
     }
 
     // The bars of the least price that give the pieces' room (each at most its fullest load),
-    // filled one after the other, longest stock first, each as full as it goes with the longest
-    // piece left on it; what does not fit is searched through onto further bars.
+    // filled one after the other, shortest stock first, each as full as it goes with the longest
+    // piece it holds on it; what is left over goes into the room the bars have left, or is
+    // searched through onto further bars.
     void targetPlan() {
         const int n = static_cast<int>(items_.size());
         std::vector<WideInt> cost;
@@ -685,7 +686,7 @@ private:
         LeastCover(cost, fill_, most, room, steps, &counts);
         budget_.spend((CoverSteps * 20 - steps) * CoverStepWeight);
         if (counts.empty()) return;
-        std::vector<int> order;  // the bars' kinds, longest first
+        std::vector<int> order;  // the bars' kinds, shortest first
         for (int k = 0; k < static_cast<int>(kinds_.size()); ++k)
             for (std::int64_t c = 0; c < counts[size_t(k)]; ++c) order.push_back(k);
         std::stable_sort(order.begin(), order.end(),

@@ -37,9 +37,9 @@ public:
     // `sizes` descending, one per class.
     CheapestRelaxation(std::vector<std::int64_t> sizes, std::vector<RelaxedStock> stocks);
 
-    // Solves the relaxation for `demand` pieces per class, with at most `available[k]` bars of
-    // each limited stock (unlimited ones are not looked at). Patterns found are kept for the
-    // next call.
+    // Solves the relaxation for at least `demand` pieces per class (new patterns take no more
+    // than that of a class), with at most `available[k]` bars of each limited stock (unlimited
+    // ones are not looked at). Patterns found are kept for the next call.
     RelaxedSolution solve(const std::vector<int>& demand, const std::vector<int>& available,
                           WorkBudget& budget);
 
