@@ -86,6 +86,12 @@ TEST(CheapestPacking, TakesTheCheapestMixOfStockLengths) {
          {own1820, {3650, 800, -1}}, 0, 0, 800, 1, 0},
         {"one offer: the fewest bars", {1000, 900, 800, 700, 600, 500}, {own1820}, 0, 0, 1194, 3,
          0},
+        // Three to a 3000 bar is the cheaper metre; 31 pieces leave one over: nine of those and
+        // two 2000 bars (5840) beat ten and one 2000 (6000), eleven 3000 (6160) and all 2000.
+        {"many pieces: whole bars of each length", std::vector<double>(31, 1000),
+         {{2000, 400, -1}, {3000, 560, -1}}, 0, 0, 5840, 11, 0},
+        {"many pieces: the leftover takes the one over", std::vector<double>(31, 1000),
+         {{2000, 400, -1}, {3000, 560, -1}, {1000, 0, 1}}, 0, 0, 5600, 11, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,6 +118,26 @@ TEST(CheapestPacking, APieceNoStockGivesStandsAloneOnTheOwnStock) {
     ASSERT_NE(tooLong, result.bars.end());
     EXPECT_EQ(tooLong->choice, 0);
     EXPECT_EQ(tooLong->pieces, std::vector<int>{0});
+    EXPECT_EQ(result.price, 398 + 398);
+}
+
+TEST(CheapestPacking, PiecesOnlyUsedUpLeftoversHoldStandAloneAndNoneIsLost) {
+    // Two 2000s and one leftover long enough for one of them: the other stands alone.
+    const CheapestRequest request{{2000, 2000, 500, 400}, {{1820, 398, -1}, {2500, 0, 1}}, 0, 0, 1};
+    const CheapestResult result = PackCheapest(request);
+    std::vector<int> seen(request.lengths.size(), 0);
+    int alone = 0;
+    for (const CheapestBar& bar : result.bars) {
+        for (int piece : bar.pieces) ++seen[piece];
+        if (bar.tooLong) {
+            ++alone;
+            EXPECT_EQ(bar.choice, 0);
+            ASSERT_EQ(bar.pieces.size(), 1u);
+            EXPECT_EQ(request.lengths[bar.pieces[0]], 2000);
+        }
+    }
+    EXPECT_EQ(seen, std::vector<int>(4, 1));
+    EXPECT_EQ(alone, 1);
     EXPECT_EQ(result.price, 398 + 398);
 }
 

@@ -1,9 +1,12 @@
-// The cheapest mix of stock lengths: quick plans from the fewest-bars packing of each length and a
-// greedy fill by price per length used, then a depth-first search over the pieces, longest first,
-// bounded below by the cheapest way to buy the length still missing. The price is shown least by
-// the search going through every plan, or by a Lagrangian bound over bar patterns: item prices
-// such that every stock length's best load, less its price, times the bars of it there can be,
-// is taken off the pieces' total.
+// The cheapest mix of stock lengths. The priced relaxation (bars of every length in fractions of
+// a pattern, by column generation) is solved and rounded into a plan; the bars of the least price
+// that give the pieces' room are filled one by one; then quick plans from the fewest-bars packing
+// of each length, a greedy fill by price per length used, repacking of a few bars at a time, and
+// a depth-first search over the pieces, longest first, bounded below by the cheapest way to buy
+// the length still missing. The price is shown least by the search going through every plan, or
+// by a bound: item prices (the relaxation's, or improved by subgradient steps) taken off the
+// pieces' total for what each stock length's best load is worth above its price, times the bars
+// of it there can be, those bars also having to give the pieces' room in whole bars.
 #include "output/packing/CheapestPacking.h"
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 
 #include "output/packing/BarKnapsack.h"
 #include "output/packing/BarMeasure.h"
+#include "output/packing/CheapestRelaxation.h"
 #include "output/packing/DecimalUnits.h"
 #include "output/packing/OptimalPacking.h"
 #include "output/packing/SizeClasses.h"
@@ -46,6 +50,142 @@ constexpr std::int64_t LoadSteps = 20'000;
 constexpr int BoundRounds = 120;
 // Item prices of the bound are whole numbers of this fraction of a yen.
 constexpr std::int64_t PriceScale = 1 << 12;
+// The priced relaxation and its rounding into a plan: steps for all of it, and the pieces left
+// when the rest is searched through directly, in at most so many steps.
+constexpr std::int64_t DiveSteps = 6'000'000;
+constexpr std::int64_t RelaxSteps = 4'000'000;
+constexpr std::int64_t DoubleCoverSteps = 20'000;
+// The relaxation keeps a square table over the lengths of piece: past this many (over a
+// megabyte), it is not worth its memory.
+constexpr int MaxRelaxedClasses = 400;
+constexpr int FinishPieces = 12;
+constexpr std::int64_t FinishSteps = 300'000;
+// In the relaxation a bar costs a little more than its price, a limited one less still, so that
+// of plans of one price it leans to the fewest bars, then the fewest leftovers.
+constexpr double BarTie = 1e-5;
+constexpr double LimitedTie = 1e-8;
+// Item prices taken from the relaxation are whole numbers of this fraction of a yen.
+constexpr std::int64_t RelaxedPriceScale = std::int64_t{1} << 20;
+
+// The least cost of whole bars giving `missing` units of room, bar j giving `fill[j]` at a cost
+// of `cost[j]` (no less than zero), at most `most[j]` of it: a search over how many of each, the
+// cheapest per unit first, pruned by taking fractions of a bar; when it runs past `steps`, the
+// fractional cost, which is no more than the least.
+WideInt LeastCover(const std::vector<WideInt>& cost, const std::vector<std::int64_t>& fill,
+                   const std::vector<std::int64_t>& most, std::int64_t missing,
+                   std::int64_t& steps, std::vector<std::int64_t>* counts = nullptr) {
+    if (counts) counts->assign(cost.size(), 0);
+    if (missing <= 0) return 0;
+    std::vector<int> order;
+    for (int j = 0; j < static_cast<int>(cost.size()); ++j)
+        if (most[size_t(j)] > 0 && fill[size_t(j)] > 0) order.push_back(j);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return cost[size_t(a)] * fill[size_t(b)] < cost[size_t(b)] * fill[size_t(a)];
+    });
+    const auto fractional = [&](std::size_t from, std::int64_t left) -> std::optional<WideInt> {
+        WideInt total = 0;
+        for (std::size_t i = from; i < order.size() && left > 0; ++i) {
+            const int j = order[i];
+            const WideInt room = WideProduct(fill[size_t(j)], most[size_t(j)]);
+            if (room >= left) return total + cost[size_t(j)] * left / fill[size_t(j)];
+            total += cost[size_t(j)] * most[size_t(j)];
+            left -= static_cast<std::int64_t>(room);
+        }
+        if (left > 0) return std::nullopt;
+        return total;
+    };
+    const std::optional<WideInt> floor = fractional(0, missing);
+    if (!floor) return std::numeric_limits<std::int64_t>::max();  // cannot be covered at all
+    std::optional<WideInt> best;
+    std::int64_t budget = steps;
+    std::vector<std::int64_t> taking(cost.size(), 0);
+    const std::function<void(std::size_t, std::int64_t, WideInt)> cover =
+        [&](std::size_t i, std::int64_t left, WideInt price) {
+            if (--budget < 0) return;
+            if (left <= 0) {
+                if (!best || price < *best) {
+                    best = price;
+                    if (counts) *counts = taking;
+                }
+                return;
+            }
+            if (i == order.size()) return;
+            const std::optional<WideInt> rest = fractional(i, left);
+            if (!rest || (best && price + *rest >= *best)) return;
+            const int j = order[i];
+            const std::int64_t needed = (left + fill[size_t(j)] - 1) / fill[size_t(j)];
+            for (std::int64_t bars = std::min(most[size_t(j)], needed); bars >= 0; --bars) {
+                taking[size_t(j)] = bars;
+                cover(i + 1, left - bars * fill[size_t(j)], price + cost[size_t(j)] * bars);
+                taking[size_t(j)] = 0;
+                if (budget < 0 || (best && *best == *floor)) return;
+            }
+        };
+    cover(0, missing, 0);
+    const bool finished = budget >= 0;
+    steps = std::max<std::int64_t>(budget, 0);
+    if (counts && !best) counts->clear();
+    return finished && best ? *best : *floor;
+}
+
+// The least price of whole bars, bar j costing `price[j]`, at most `most[j]` of it, whose
+// `worth` adds up to at least `worthNeeded` and whose `room` to at least `roomNeeded`; nothing
+// when the search runs past `steps` or no bars can.
+std::optional<std::int64_t> LeastDoubleCover(const std::vector<std::int64_t>& price,
+                                             const std::vector<WideInt>& worth,
+                                             const std::vector<std::int64_t>& room,
+                                             const std::vector<std::int64_t>& most,
+                                             WideInt worthNeeded, std::int64_t roomNeeded,
+                                             std::int64_t& steps) {
+    const int kinds = static_cast<int>(price.size());
+    // Fractions of bars that give one of the two, the cheapest per unit first.
+    const auto fractional = [&](int from, const auto& give, WideInt needed) -> std::optional<WideInt> {
+        if (needed <= 0) return WideInt{0};
+        std::vector<int> order;
+        for (int j = from; j < kinds; ++j)
+            if (give(j) > 0 && most[size_t(j)] > 0) order.push_back(j);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return WideInt(price[size_t(a)]) * give(b) < WideInt(price[size_t(b)]) * give(a);
+        });
+        WideInt total = 0;
+        for (int j : order) {
+            const WideInt all = give(j) * most[size_t(j)];
+            if (all >= needed) return total + WideInt(price[size_t(j)]) * needed / give(j);
+            total += WideInt(price[size_t(j)]) * most[size_t(j)];
+            needed -= all;
+        }
+        return std::nullopt;
+    };
+    const auto worthOf = [&](int j) { return worth[size_t(j)]; };
+    const auto roomOf = [&](int j) { return WideInt(room[size_t(j)]); };
+    std::optional<std::int64_t> best;
+    std::vector<std::int64_t> taking(size_t(kinds), 0);
+    const std::function<void(int, WideInt, std::int64_t, std::int64_t)> cover =
+        [&](int j, WideInt worthLeft, std::int64_t roomLeft, std::int64_t paid) {
+            if (--steps < 0) return;
+            if (worthLeft <= 0 && roomLeft <= 0) {
+                if (!best || paid < *best) best = paid;
+                return;
+            }
+            if (j == kinds) return;
+            const std::optional<WideInt> byWorth = fractional(j, worthOf, worthLeft);
+            const std::optional<WideInt> byRoom = fractional(j, roomOf, roomLeft);
+            if (!byWorth || !byRoom) return;
+            if (best && paid + std::max(*byWorth, *byRoom) >= *best) return;
+            for (std::int64_t bars = most[size_t(j)]; bars >= 0; --bars) {
+                // More bars than either needs are of no use.
+                if (bars > 0 && (worth[size_t(j)] <= 0 || (bars - 1) * worth[size_t(j)] >= worthLeft) &&
+                    (room[size_t(j)] <= 0 || (bars - 1) * room[size_t(j)] >= roomLeft))
+                    continue;
+                cover(j + 1, worthLeft - worth[size_t(j)] * bars,
+                      roomLeft - room[size_t(j)] * bars, paid + price[size_t(j)] * bars);
+                if (steps < 0) return;
+            }
+        };
+    cover(0, worthNeeded, roomNeeded, 0);
+    if (steps < 0) return std::nullopt;
+    return best;
+}
 
 // Stock pieces alike in room, price and being limited, taken as one kind.
 struct StockKind {
@@ -159,17 +299,22 @@ public:
         const int n = static_cast<int>(items_.size());
         // One stock length to be had in any number: the cheapest plan is the fewest bars.
         if (n > 0 && kinds_.size() == 1 && !kinds_[0].limited) return fewestBarsPlan();
+        std::int64_t bound = 0;
         if (n > 0) {
             fullestLoads();
+            bound = relaxAndRound();
+            if (haveBest_ && bound >= best_.price) return result(bound, true);
+            targetPlan();
+            if (haveBest_ && bound >= best_.price) return result(bound, true);
             quickPlans();
             if (!haveBest_) greedyPlan();  // every quick plan fell short: the pieces need limits
+            if (!haveBest_) setAsideUnplaceable();
             if (haveBest_) improvePairs();
             if (haveBest_) repackBars();
         }
-        std::int64_t bound = 0;
         bool proven = n == 0;
         if (haveBest_ || n == 0) {
-            bound = lowerBound();
+            bound = std::max(bound, lowerBound());
             // Bars chosen by what the bound's prices say their loads are worth, then repacked in
             // pairs again.
             if (n > 0 && !itemWorth_.empty() && bound < best_.price) {
@@ -322,7 +467,10 @@ private:
     // still to be had, the one with the lowest price per unit loaded chosen.
     // With `worth` (per item), the load of each bar is the one of most worth instead of the
     // fullest, and the kind the one of most worth per yen.
-    void greedyPlan(const std::vector<std::int64_t>* worth = nullptr) {
+    // With `unplaced`, the items left when nothing still to be had holds the longest of them go
+    // there (and no plan is offered).
+    void greedyPlan(const std::vector<std::int64_t>* worth = nullptr,
+                    std::vector<int>* unplaced = nullptr) {
         std::vector<bool> placed(items_.size(), false);
         std::vector<int> used(kinds_.size(), 0);
         std::vector<KindBar> bars;
@@ -362,7 +510,10 @@ private:
                     chosenTakes = load.takes;
                 }
             }
-            if (chosen < 0) return;  // what is left fits nothing still to be had
+            if (chosen < 0) {  // what is left fits nothing still to be had
+                if (unplaced) *unplaced = left;
+                return;
+            }
             KindBar bar{chosen, {}};
             for (const Take& take : chosenTakes)
                 for (int copy = 0; copy < take.copies; ++copy) {
@@ -378,6 +529,29 @@ private:
         offer(bars);
         if (std::optional<std::vector<KindBar>> repriced = priced(std::move(loads)))
             offer(std::move(*repriced));
+    }
+
+    // Pieces that only limited stock holds, more than there is of it: those the greedy fill
+    // leaves over are shown alone on the material's own stock, like pieces too long for any, and
+    // the rest planned.
+    void setAsideUnplaceable() {
+        std::vector<int> unplaced;
+        greedyPlan(nullptr, &unplaced);
+        if (unplaced.empty()) return;
+        std::vector<int> items;
+        std::vector<std::int64_t> sizes;
+        for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+            if (std::find(unplaced.begin(), unplaced.end(), i) != unplaced.end()) {
+                tooLong_.push_back(items_[size_t(i)]);
+                continue;
+            }
+            items.push_back(items_[size_t(i)]);
+            sizes.push_back(sizes_[size_t(i)]);
+        }
+        items_ = std::move(items);
+        sizes_ = std::move(sizes);
+        relaxedPrices_.clear();
+        if (!items_.empty()) greedyPlan();
     }
 
     CheapestResult fewestBarsPlan() {
@@ -490,6 +664,360 @@ private:
         offer(std::move(bars));
     }
 
+    // The bars of the least price that give the pieces' room (each at most its fullest load),
+    // filled one after the other, shortest stock first, each as full as it goes with the longest
+    // piece it holds on it; what is left over goes into the room the bars have left, or is
+    // searched through onto further bars.
+    void targetPlan() {
+        const int n = static_cast<int>(items_.size());
+        std::vector<WideInt> cost;
+        std::vector<std::int64_t> most, counts;
+        for (const StockKind& kind : kinds_) {
+            cost.push_back(kind.price);
+            most.push_back(kind.limited ? std::min(kind.available, n) : n);
+        }
+        std::int64_t steps = CoverSteps * 20;
+        const std::int64_t room = std::accumulate(sizes_.begin(), sizes_.end(), std::int64_t{0});
+        LeastCover(cost, fill_, most, room, steps, &counts);
+        budget_.spend((CoverSteps * 20 - steps) * CoverStepWeight);
+        if (counts.empty()) return;
+        std::vector<int> order;  // the bars' kinds, shortest first
+        for (int k = 0; k < static_cast<int>(kinds_.size()); ++k)
+            for (std::int64_t c = 0; c < counts[size_t(k)]; ++c) order.push_back(k);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return kinds_[a].room < kinds_[b].room; });
+        std::vector<bool> placed(items_.size(), false);
+        std::vector<KindBar> bars;
+        std::vector<int> used(kinds_.size(), 0);
+        for (int k : order) {
+            std::vector<int> left;
+            for (int i = 0; i < n; ++i)
+                if (!placed[size_t(i)]) left.push_back(i);
+            if (left.empty()) break;
+            // The longest piece left that the bar holds goes on it first.
+            const auto holds = std::find_if(left.begin(), left.end(),
+                                            [&](int i) { return sizes_[i] <= kinds_[k].room; });
+            if (holds == left.end()) continue;
+            const int first = *holds;
+            left.erase(holds);
+            KindBar bar{k, {first}};
+            placed[size_t(first)] = true;
+            if (!left.empty()) {
+                const ItemGroups groups(left, sizes_);
+                // As full as it goes; of loads as full, the one of longer pieces, keeping the
+                // short ones to fill the last bars.
+                std::vector<std::int64_t> values;
+                for (std::int64_t size : groups.sizes)
+                    values.push_back(size * (std::int64_t{1} << 31) + size * size);
+                std::int64_t loadSteps = 0;
+                const BestLoad<std::int64_t> load =
+                    MostValuableLoad(groups.sizes, groups.counts, values,
+                                     kinds_[k].room - sizes_[first], LoadSteps, loadSteps);
+                budget_.spend(loadSteps + static_cast<std::int64_t>(left.size()));
+                for (const Take& take : load.takes)
+                    for (int copy = 0; copy < take.copies; ++copy) {
+                        const int item = groups.members[size_t(take.sizeClass)][size_t(copy)];
+                        placed[size_t(item)] = true;
+                        bar.items.push_back(item);
+                    }
+            }
+            ++used[size_t(k)];
+            bars.push_back(std::move(bar));
+        }
+        std::vector<int> rest;
+        for (int i = 0; i < n; ++i)
+            if (!placed[size_t(i)]) rest.push_back(i);
+        rest = fitIntoBars(bars, std::move(rest));
+        if (finishOnNewBars(rest, used, bars, budget_)) offer(std::move(bars));
+    }
+
+    // The best plan of `rest` (longest first) on bars of their own, with `used` bars of each
+    // kind gone, the search given a few steps, added to `bars`; false when it found none.
+    bool finishOnNewBars(const std::vector<int>& rest, const std::vector<int>& used,
+                         std::vector<KindBar>& bars, WorkBudget& budget) {
+        if (rest.empty()) return true;
+        WorkBudget part = budget.portion(FinishSteps);
+        const std::int64_t given = part.left();
+        std::vector<KindBar> found;
+        const PlanKey anything{std::numeric_limits<std::int64_t>::max() / 4,
+                               std::numeric_limits<int>::max(), 0};
+        searchAmong(rest, used, anything, part, found);
+        budget.spendPortion(part, given);
+        for (KindBar& bar : found) bars.push_back(std::move(bar));
+        return !found.empty();
+    }
+
+    // Places what it can of `rest` (longest first) in the room the bars have left: an item that
+    // fits nowhere takes the place of a shorter one on a bar where that makes room, and the
+    // shorter one is placed in turn. Returns what is still left over.
+    std::vector<int> fitIntoBars(std::vector<KindBar>& bars, std::vector<int> rest) {
+        std::vector<std::int64_t> free;
+        for (const KindBar& bar : bars) free.push_back(kinds_[bar.kind].room - loadOf(bar.items));
+        std::sort(rest.begin(), rest.end());  // longest first
+        std::vector<int> still;
+        for (int item : rest) {
+            budget_.spend(static_cast<std::int64_t>(bars.size()) * 4);
+            for (int moves = 0; item >= 0 && moves < 64; ++moves) {
+                budget_.spend(static_cast<std::int64_t>(items_.size()));
+                const std::int64_t size = sizes_[item];
+                int fit = -1;
+                for (int b = 0; b < static_cast<int>(bars.size()); ++b)
+                    if (free[size_t(b)] >= size && (fit < 0 || free[size_t(b)] < free[size_t(fit)]))
+                        fit = b;
+                if (fit >= 0) {
+                    bars[size_t(fit)].items.push_back(item);
+                    free[size_t(fit)] -= size;
+                    item = -1;
+                    break;
+                }
+                // An item moved to another bar, or two items of two bars exchanged, so that
+                // one of the bars has room for this one.
+                if (exchangeFor(bars, free, item)) {
+                    item = -1;
+                    break;
+                }
+                // The shortest item whose place gives this one room.
+                int swapBar = -1, swapAt = -1;
+                for (int b = 0; b < static_cast<int>(bars.size()); ++b)
+                    for (int at = 0; at < static_cast<int>(bars[size_t(b)].items.size()); ++at) {
+                        const int other = bars[size_t(b)].items[size_t(at)];
+                        if (sizes_[other] >= size || free[size_t(b)] + sizes_[other] < size) continue;
+                        if (swapBar < 0 ||
+                            sizes_[other] < sizes_[bars[size_t(swapBar)].items[size_t(swapAt)]])
+                            swapBar = b, swapAt = at;
+                    }
+                if (swapBar < 0) break;
+                int& slot = bars[size_t(swapBar)].items[size_t(swapAt)];
+                free[size_t(swapBar)] += sizes_[slot] - size;
+                std::swap(slot, item);
+            }
+            if (item >= 0) still.push_back(item);
+        }
+        return still;
+    }
+
+    // Makes room for `item` on a bar by moving one of its items to another bar, or exchanging it
+    // for a shorter one there, and puts `item` on it; false when no such move is found.
+    bool exchangeFor(std::vector<KindBar>& bars, std::vector<std::int64_t>& free, int item) {
+        const std::int64_t size = sizes_[item];
+        std::vector<std::pair<int, int>> placed;  // bar and position of every item on the bars
+        for (int b = 0; b < static_cast<int>(bars.size()); ++b)
+            for (int at = 0; at < static_cast<int>(bars[size_t(b)].items.size()); ++at)
+                placed.emplace_back(b, at);
+        budget_.spend(static_cast<std::int64_t>(placed.size() * placed.size() / 4 + 1));
+        for (const auto& [a, at] : placed) {
+            const int x = bars[size_t(a)].items[size_t(at)];
+            const std::int64_t gained = free[size_t(a)] + sizes_[x];
+            if (gained < size) continue;
+            // x to another bar, in exchange for nothing or for an item short enough.
+            for (int b = 0; b < static_cast<int>(bars.size()); ++b) {
+                if (b == a) continue;
+                if (free[size_t(b)] >= sizes_[x]) {
+                    bars[size_t(b)].items.push_back(x);
+                    free[size_t(b)] -= sizes_[x];
+                    bars[size_t(a)].items[size_t(at)] = item;
+                    free[size_t(a)] = gained - size;
+                    return true;
+                }
+            }
+            for (const auto& [b, bt] : placed) {
+                if (b == a) continue;
+                const int y = bars[size_t(b)].items[size_t(bt)];
+                if (gained - sizes_[y] < size || free[size_t(b)] + sizes_[y] < sizes_[x]) continue;
+                bars[size_t(b)].items[size_t(bt)] = x;
+                free[size_t(b)] += sizes_[y] - sizes_[x];
+                bars[size_t(a)].items[size_t(at)] = y;
+                bars[size_t(a)].items.push_back(item);
+                free[size_t(a)] = gained - sizes_[y] - size;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // ----- the priced relaxation -----
+
+    // Solves the relaxation of the whole plan, whose item prices give a bound (returned), and
+    // rounds it into a plan: the patterns it cuts whole are fixed, the relaxation of the pieces
+    // left is solved again (the most used pattern fixed once when none is cut whole), and the
+    // last few pieces are searched through.
+    std::int64_t relaxAndRound() {
+        const SizeClasses classes(sizes_);
+        if (classes.classes() > MaxRelaxedClasses) return 0;
+        const int n = static_cast<int>(items_.size());
+        std::vector<RelaxedStock> stocks;
+        for (const StockKind& kind : kinds_)
+            stocks.push_back({kind.room,
+                              static_cast<double>(kind.price) + BarTie - (kind.limited ? LimitedTie : 0),
+                              kind.limited});
+        CheapestRelaxation relaxation(classes.size, std::move(stocks));
+        std::vector<int> demand = classes.count;
+        std::vector<int> available;
+        for (const StockKind& kind : kinds_) available.push_back(kind.limited ? kind.available : n);
+        WorkBudget budget = budget_.portion(DiveSteps);
+        const std::int64_t given = budget.left();
+        std::int64_t bound = 0;
+        std::vector<std::pair<int, int>> fixed;  // column and copies
+        int left = n;
+        const auto copiesFitting = [&](int column) {
+            const RelaxedColumn& pattern = relaxation.columns()[size_t(column)];
+            int copies = available[size_t(pattern.stock)];
+            for (const Take& take : pattern.takes)
+                copies = std::min(copies, demand[size_t(take.sizeClass)] / take.copies);
+            return copies;
+        };
+        const auto fix = [&](int column, int copies) {
+            const RelaxedColumn& pattern = relaxation.columns()[size_t(column)];
+            available[size_t(pattern.stock)] -= copies;
+            for (const Take& take : pattern.takes) {
+                demand[size_t(take.sizeClass)] -= take.copies * copies;
+                left -= take.copies * copies;
+            }
+            fixed.emplace_back(column, copies);
+        };
+        for (bool first = true; first || (left > FinishPieces && !budget.exhausted());
+             first = false) {
+            WorkBudget part = budget.portion(first ? RelaxSteps : budget.left());
+            const std::int64_t partGiven = part.left();
+            const RelaxedSolution relaxed = relaxation.solve(demand, available, part);
+            budget.spendPortion(part, partGiven);
+            if (first) {
+                bound = certifiedBound(classes, relaxed.classPrices, budget);
+                relaxedPrices_ = relaxed.classPrices;
+            }
+            // A relaxation not solved in time guides no plan: the plan comes from elsewhere.
+            if (first && !relaxed.solved) {
+                budget_.spendPortion(budget, given);
+                return bound;
+            }
+            if (!relaxed.feasible || left <= FinishPieces) break;  // a few: searched through
+            bool any = false;
+            for (const auto& [column, times] : relaxed.uses) {
+                const int copies =
+                    std::min(copiesFitting(column), static_cast<int>(std::floor(times + 1e-6)));
+                if (copies <= 0) continue;
+                fix(column, copies);
+                any = true;
+            }
+            if (any) continue;
+            int most = -1;
+            double mostTimes = 0;
+            for (const auto& [column, times] : relaxed.uses)
+                if (times > mostTimes && copiesFitting(column) > 0) {
+                    most = column;
+                    mostTimes = times;
+                }
+            if (most < 0) break;
+            fix(most, 1);
+        }
+
+        // The bars fixed, with the pieces of each class handed out in order, and the rest.
+        std::vector<KindBar> bars;
+        std::vector<int> used(kinds_.size(), 0), handed(size_t(classes.classes()), 0);
+        for (const auto& [column, copies] : fixed) {
+            const RelaxedColumn& pattern = relaxation.columns()[size_t(column)];
+            for (int copy = 0; copy < copies; ++copy) {
+                KindBar bar{pattern.stock, {}};
+                for (const Take& take : pattern.takes)
+                    for (int c = 0; c < take.copies; ++c)
+                        bar.items.push_back(
+                            classes.items[size_t(take.sizeClass)][size_t(handed[size_t(take.sizeClass)]++)]);
+                ++used[size_t(pattern.stock)];
+                bars.push_back(std::move(bar));
+            }
+        }
+        std::vector<int> rest;
+        for (int d = 0; d < classes.classes(); ++d)
+            for (size_t c = size_t(handed[size_t(d)]); c < classes.items[size_t(d)].size(); ++c)
+                rest.push_back(classes.items[size_t(d)][c]);
+        rest = fitIntoBars(bars, std::move(rest));
+        std::sort(rest.begin(), rest.end());  // longest first
+        const bool finished = finishOnNewBars(rest, used, bars, budget);
+        budget_.spendPortion(budget, given);
+        if (finished) offer(std::move(bars));
+        return bound;
+    }
+
+    // No plan costs less than this, worked out in whole numbers from item prices (yen per piece
+    // of each class), first lowered by the share the bars' small extra cost in the relaxation may
+    // have added: every plan's price is the pieces' worth less what each bar falls short of its
+    // load's worth, and the bars must give the pieces' room.
+    std::int64_t certifiedBound(const SizeClasses& classes, const std::vector<double>& prices,
+                                WorkBudget& budget) const {
+        const int n = static_cast<int>(items_.size());
+        double lower = 1;
+        for (const StockKind& kind : kinds_)
+            if (!kind.limited && kind.price > 0)
+                lower = std::min(lower, static_cast<double>(kind.price) /
+                                            (static_cast<double>(kind.price) + BarTie));
+        const int m = classes.classes();
+        std::vector<std::int64_t> whole(static_cast<std::size_t>(m));
+        WideInt value = 0;
+        for (int d = 0; d < m; ++d) {
+            whole[size_t(d)] = static_cast<std::int64_t>(std::clamp(
+                std::floor(prices[size_t(d)] * lower * RelaxedPriceScale), 0.0, 1e15 / std::max(1, n)));
+            value += WideProduct(whole[size_t(d)], classes.count[size_t(d)]);
+        }
+        // The best load of each kind at these prices, and its price less that.
+        std::vector<WideInt> best;
+        for (const StockKind& kind : kinds_) {
+            std::int64_t steps = 0;
+            const BestLoad<std::int64_t> load = MostValuableLoad(
+                classes.size, classes.count, whole, kind.room, LoadSteps * 4, steps);
+            budget.spend(steps);
+            best.push_back(load.atMost);
+        }
+        // Every plan buys whole bars that give the pieces' room: at the item prices scaled by
+        // each of a few shares, the least that the bars can fall short of their loads' worth
+        // while giving that room. The share 0 is that room bought at the stock prices, the share
+        // 1 the relaxation's bound.
+        const std::int64_t room = std::accumulate(sizes_.begin(), sizes_.end(), std::int64_t{0});
+        std::vector<std::int64_t> most;
+        for (const StockKind& kind : kinds_) most.push_back(kind.limited ? std::min(kind.available, n) : n);
+        std::int64_t bound = 0;
+        constexpr std::int64_t Shares = 64;
+        for (std::int64_t share : {Shares, Shares * 63 / 64, Shares * 31 / 32, Shares * 15 / 16,
+                                   Shares * 7 / 8, Shares * 3 / 4, Shares / 2, std::int64_t{0}}) {
+            WideInt base = value * share;
+            std::vector<WideInt> cost;
+            std::vector<std::int64_t> fillOf, mostOf;
+            for (size_t k = 0; k < kinds_.size(); ++k) {
+                const WideInt reduced =
+                    WideProduct(kinds_[k].price, RelaxedPriceScale) * Shares - best[k] * share;
+                if (reduced <= 0) {
+                    base += reduced * most[k];  // as many as there can be: the least it can be
+                    continue;
+                }
+                cost.push_back(reduced);
+                fillOf.push_back(fill_[k]);
+                mostOf.push_back(most[k]);
+            }
+            std::int64_t steps = CoverSteps * 20;
+            std::int64_t missing = room;
+            for (size_t k = 0; k < kinds_.size(); ++k) {
+                const WideInt reduced =
+                    WideProduct(kinds_[k].price, RelaxedPriceScale) * Shares - best[k] * share;
+                if (reduced <= 0) missing -= fill_[k] * most[k];
+            }
+            const WideInt least = LeastCover(cost, fillOf, mostOf, missing, steps);
+            budget.spend((CoverSteps * 20 - steps) * CoverStepWeight);
+            const WideInt total = base + least;
+            const WideInt unit = WideProduct(RelaxedPriceScale, Shares);
+            if (total > 0)
+                bound = std::max(bound, static_cast<std::int64_t>((total + unit - 1) / unit));
+        }
+        // The same two at once, exactly: the bars' best loads worth at least the pieces, and
+        // their room at least the pieces'.
+        std::vector<std::int64_t> stockPrices;
+        for (const StockKind& kind : kinds_) stockPrices.push_back(kind.price);
+        std::int64_t steps = DoubleCoverSteps;
+        const std::optional<std::int64_t> both =
+            LeastDoubleCover(stockPrices, best, fill_, most, value, room, steps);
+        budget.spend((DoubleCoverSteps - std::max<std::int64_t>(steps, 0)) * CoverStepWeight);
+        if (both) bound = std::max(bound, *both);
+        return bound;
+    }
+
     // ----- the bound -----
 
     // No plan of the items costs less: the Lagrangian bound of the bar patterns, with item prices
@@ -512,10 +1040,13 @@ private:
                     prices[d] = rate * static_cast<double>(classes.size[d]) * PriceScale;
                 break;
             }
+        // Or from the relaxation's, where it gave them.
+        if (static_cast<int>(relaxedPrices_.size()) == m)
+            for (int d = 0; d < m; ++d) prices[d] = relaxedPrices_[size_t(d)] * PriceScale;
 
         WorkBudget budget = budget_.portion(BoundSteps);
         const std::int64_t given = budget.left();
-        std::int64_t best = 0;
+        std::int64_t best = 0, withRoom = 0;
         double step = 1;
         int sinceBetter = 0;
         for (int round = 0; round < BoundRounds && !budget.exhausted(); ++round) {
@@ -546,6 +1077,11 @@ private:
             if (yen > best) {
                 best = yen;
                 sinceBetter = 0;
+                // The same prices, the bars also having to give the pieces' room.
+                std::vector<double> inYen;
+                for (std::int64_t price : whole)
+                    inYen.push_back(static_cast<double>(price) / PriceScale);
+                withRoom = std::max(withRoom, certifiedBound(classes, inYen, budget));
                 // What each item is worth at these prices, kept for the greedy plan; one unit
                 // more, so that an item of no price is still placed.
                 itemWorth_.assign(items_.size(), 1);
@@ -554,7 +1090,7 @@ private:
             } else if (++sinceBetter % 8 == 0) {
                 step /= 2;
             }
-            if (best >= target) break;
+            if (std::max(best, withRoom) >= target) break;
             double norm = 0;
             for (double g : gradient) norm += g * g;
             if (norm == 0) break;  // the prices are as good as they get
@@ -564,7 +1100,7 @@ private:
                 prices[d] = std::max(0.0, prices[d] + step * gap * gradient[d] / norm);
         }
         budget_.spendPortion(budget, given);
-        return best;
+        return std::max(best, withRoom);
     }
 
     // ----- the search -----
@@ -836,6 +1372,7 @@ private:
     std::vector<std::int64_t> fill_;
     std::vector<int> coverOrder_;
     std::vector<std::int64_t> itemWorth_;  // per item, at the bound's best prices
+    std::vector<double> relaxedPrices_;    // per class of all items, from the relaxation
     std::vector<int> items_;  // request pieces, longest first
     std::vector<std::int64_t> sizes_;
     std::vector<int> tooLong_;

@@ -5,6 +5,7 @@ kizamo_layer(output/packing
         BarMeasure.cpp
         BinCompletionSearch.cpp
         CheapestPacking.cpp
+        CheapestRelaxation.cpp
         CompletionEnumerator.cpp
         DecimalUnits.cpp
         FirstFitPacking.cpp
