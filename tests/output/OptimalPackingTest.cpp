@@ -255,4 +255,15 @@ TEST(PackFewestBars, NoTimeStillGivesAPlanNoWorseThanFirstFit) {
     EXPECT_EQ(plan.lowerBound, 2);
 }
 
+TEST(PackFewestBars, ProvesWithoutSearchingWhereABarTakesAtMostFourPieces) {
+    // 297 mm on bars of 100, yet four bars are needed: no bar takes five, so three bars would
+    // need one of three pieces, and the three largest make only 91 where 3 mm may be left over.
+    PackingRequest request = Request({32, 30, 29, 29, 28, 28, 27, 27, 24, 23, 20}, 100);
+    request.timeBudgetSeconds = 0;
+    const PackingResult plan = PackFewestBars(request);
+    EXPECT_EQ(plan.lowerBound, 4);
+    EXPECT_EQ(plan.bars.size(), 4u);
+    EXPECT_TRUE(plan.provenOptimal);
+}
+
 }  // namespace

@@ -163,8 +163,13 @@ PackingResult PackFewestBars(const PackingRequest& request) {
     // A target above the bound is likely reachable and gets half of what is left, so that the
     // targets below it get their turn; a target shown impossible proves the best plan optimal.
     int proven = 0;
-    int lowest =
-        instance->sizes.empty() ? 0 : ReducedLowerBound(instance->sizes, instance->capacity);
+    // Counting the items a bar can take bounds the bars needed on its own terms, apart from how
+    // their lengths add up; the relaxed lengths keep it a bound for the pieces as measured.
+    const int counted =
+        CardinalityLowerBound(instance->relaxedSizes, instance->relaxedCapacity, lowerItems);
+    int lowest = std::max(
+        counted,
+        instance->sizes.empty() ? 0 : ReducedLowerBound(instance->sizes, instance->capacity));
     WideInt total = 0;
     for (std::int64_t size : instance->sizes) total += size;
     // Where a bar holds only a few pieces and the quick plans fall short of the bound, nearly
@@ -308,7 +313,7 @@ PackingResult PackFewestBars(const PackingRequest& request) {
         if (search.outcome == SearchOutcome::Impossible && instance->exact) proven = target + 1;
         break;
     }
-    const int lowerBound = tooLong + std::max({lowerItems, proven, patternBound});
+    const int lowerBound = tooLong + std::max({lowerItems, counted, proven, patternBound});
 
     std::vector<ItemBins> best;
     std::vector<ItemBins> ungathered;

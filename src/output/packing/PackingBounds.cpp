@@ -6,6 +6,8 @@
 #include <numeric>
 #include <utility>
 
+#include "output/packing/WideInt.h"
+
 namespace kizamo {
 
 namespace {
@@ -159,6 +161,32 @@ int ReducedLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity) {
         sizes.resize(sizes.size() - std::min(drop, sizes.size()));
     }
     return best;
+}
+
+int CardinalityLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity, int from) {
+    const int n = static_cast<int>(sizes.size());
+    if (n == 0 || capacity <= 0) return std::max(from, 0);
+    std::sort(sizes.begin(), sizes.end());
+    // The most items one bin holds: the smallest ones, as many as fit together.
+    int most = 0;
+    WideInt smallest = 0;
+    while (most < n && smallest + sizes[most] <= capacity) smallest += sizes[most++];
+    if (most == 0) return std::max(from, n);
+    // largest[v]: the v largest items together.
+    std::vector<WideInt> largest(n + 1, 0);
+    for (int v = 0; v < n; ++v) largest[v + 1] = largest[v] + sizes[n - 1 - v];
+    const WideInt total = largest[n];
+    for (int bins = std::max(from, 1); bins < n; ++bins) {
+        const WideInt room = WideProduct(bins, capacity) - total;
+        if (room < 0 || WideProduct(bins, most) < n) continue;
+        // `fewer` bins hold fewer than the most items, the others exactly the most.
+        for (int fewer = 0; fewer <= bins; ++fewer) {
+            const std::int64_t rest = n - static_cast<std::int64_t>(most) * (bins - fewer);
+            if (rest < 0 || rest > static_cast<std::int64_t>(most - 1) * fewer) continue;
+            if (WideProduct(fewer, capacity) - largest[rest] <= room) return bins;
+        }
+    }
+    return std::max(from, n);
 }
 
 }  // namespace kizamo

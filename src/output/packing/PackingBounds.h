@@ -18,4 +18,11 @@ int BinLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity);
 // the smallest item is dropped in turn to let more bins be set aside. Never below L2.
 int ReducedLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity);
 
+// The fewest bins, no fewer than `from`, that hold the sizes (each within the capacity, any order)
+// when counting how many items a bin can take. Most bins take the most items a bin can hold;
+// the others hold the rest, and since those are at best the largest items, their bins leave
+// room that all the bins' room together must cover. Where a bar takes three or four items of
+// about a quarter, this is often a bin above the relaxation over bar patterns.
+int CardinalityLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity, int from);
+
 }  // namespace kizamo
