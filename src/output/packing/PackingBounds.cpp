@@ -163,6 +163,13 @@ int ReducedLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity) {
     return best;
 }
 
+namespace {
+
+// How many splits into fuller and emptier bins the counting bound may look at.
+constexpr std::int64_t CountingLooks = 4'000'000;
+
+}  // namespace
+
 int CardinalityLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity, int from) {
     const int n = static_cast<int>(sizes.size());
     if (n == 0 || capacity <= 0) return std::max(from, 0);
@@ -176,9 +183,12 @@ int CardinalityLowerBound(std::vector<std::int64_t> sizes, std::int64_t capacity
     std::vector<WideInt> largest(n + 1, 0);
     for (int v = 0; v < n; ++v) largest[v + 1] = largest[v] + sizes[n - 1 - v];
     const WideInt total = largest[n];
+    // Every count below the one returned is ruled out, so stopping early still gives a bound.
+    std::int64_t looks = 0;
     for (int bins = std::max(from, 1); bins < n; ++bins) {
         const WideInt room = WideProduct(bins, capacity) - total;
         if (room < 0 || WideProduct(bins, most) < n) continue;
+        if ((looks += bins) > CountingLooks) return bins;
         // `fewer` bins hold fewer than the most items, the others exactly the most.
         for (int fewer = 0; fewer <= bins; ++fewer) {
             const std::int64_t rest = n - static_cast<std::int64_t>(most) * (bins - fewer);
