@@ -148,12 +148,8 @@ void WarnOfUnreadablePhotos(const SheetInput& input, const SheetPhotos& photos) 
 
 bool PrintAssemblySheetPages(const SheetInput& input, Canvas& page) {
     SortAndNumberParts(input.doc);
-    SheetPhotos photos = ReadSheetPhotos(input.drawingFolder, input.doc.Title());
     // Photo 0 is drawn here when it cannot be had, and the others belong beside it.
-    for (int k = 1; k < 3 && photos.images[0].isNull(); ++k)
-        if (const QString path = FindPhotoFile(input.drawingFolder, input.doc.Title(), k);
-            !path.isEmpty())
-            photos.images[size_t(k)] = ReadBmpFile(path).image;
+    SheetPhotos photos = ReadSheetPhotos(input.drawingFolder, input.doc.Title());
     WarnOfUnreadablePhotos(input, photos);
     if (photos.images[0].isNull()) {
         BatchPrompter prompter;

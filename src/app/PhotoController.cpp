@@ -94,10 +94,10 @@ void PhotoController::takePhoto(int k) {
 
 // Photos that are there but cannot be read are told, each once a run; the sheet and the panel
 // leave their frames empty.
-void PhotoController::tellUnreadablePhotos() {
+void PhotoController::tellUnreadablePhotos(const std::array<RgbaImage, 3>& read) {
     QStringList untold;
     for (const QString& path :
-         UnreadablePhotoEntries(ctx_.session.DrawingFolder, ctx_.doc.Title()))
+         UnreadablePhotoEntries(ctx_.session.DrawingFolder, ctx_.doc.Title(), read))
         if (!ctx_.session.FallbacksTold.contains(path)) untold << path;
     if (untold.isEmpty()) return;
     for (const QString& path : untold) ctx_.session.FallbacksTold.insert(path);
@@ -105,8 +105,8 @@ void PhotoController::tellUnreadablePhotos() {
 }
 
 void PhotoController::openAssemblySheet() {
-    tellUnreadablePhotos();
     SheetPhotos photos = ReadSheetPhotos(ctx_.session.DrawingFolder, ctx_.doc.Title());
+    tellUnreadablePhotos(photos.images);
     AddTakenPhotos(photos, slots_.taken);
     {
         PrevForm form(ctx_.doc, ctx_.session.Colors, std::move(photos), ctx_.prompter,
@@ -133,14 +133,15 @@ std::vector<int> PhotoController::writePhotos() {
 
 void PhotoController::readPhotos() {
     slots_ = {};
+    std::array<RgbaImage, 3> read;
     for (int k = 0; k < PhotoSlotCount; ++k) {
         const size_t slot = size_t(k);
         slots_.files[slot] = FindPhotoFile(ctx_.session.DrawingFolder, ctx_.doc.Title(), k);
         ctx_.doc.PhotoTaken[slot] = !slots_.files[slot].isEmpty();
-        panel_->setThumbnail(
-            k, ctx_.doc.PhotoTaken[slot] ? ReadBmpFile(slots_.files[slot]).image : RgbaImage());
+        if (ctx_.doc.PhotoTaken[slot]) read[slot] = ReadBmpFile(slots_.files[slot]).image;
+        panel_->setThumbnail(k, read[slot]);
     }
-    tellUnreadablePhotos();
+    tellUnreadablePhotos(read);
 }
 
 }  // namespace kizamo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <vector>
 
 #include "app/MainViewContext.h"
@@ -34,7 +35,7 @@ private:
     RgbaImage photoOf3DView();
     void takePhoto(int k);
     void openAssemblySheet();
-    void tellUnreadablePhotos();
+    void tellUnreadablePhotos(const std::array<RgbaImage, 3>& read);
     void closePanel();
 
     const MainViewContext ctx_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/BmpCodec.h"
 #include "model/CatalogueRecord.h"
 #include "model/PieceList.h"
 #include "model/RecordReader.h"
@@ -394,13 +393,12 @@ QString FindPhotoEntry(const QString& folder, const QString& title, int k) {
     return FindPhotoNamed(folder, title, k, QDir::AllEntries | QDir::System);
 }
 
-QStringList UnreadablePhotoEntries(const QString& folder, const QString& title) {
+QStringList UnreadablePhotoEntries(const QString& folder, const QString& title,
+                                   const std::array<RgbaImage, 3>& read) {
     QStringList unreadable;
     for (int k = 0; k < 3; ++k) {
         const QString entry = FindPhotoEntry(folder, title, k);
-        if (entry.isEmpty()) continue;
-        const QString file = FindPhotoFile(folder, title, k);
-        if (file.isEmpty() || ReadBmpFile(file).image.isNull()) unreadable << entry;
+        if (!entry.isEmpty() && read[size_t(k)].isNull()) unreadable << entry;
     }
     return unreadable;
 }

@@ -4,8 +4,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "model/Document.h"
+#include "model/RgbaImage.h"
 
 namespace kizamo {
 
@@ -60,9 +62,11 @@ QString FindPhotoFile(const QString& folder, const QString& title, int k);
 // The same for anything of that name, a folder, a pipe or a broken link too: whether there is a
 // photo that cannot be read, to be told about.
 QString FindPhotoEntry(const QString& folder, const QString& title, int k);
-// The photos of the drawing `title` in `folder` that are there but cannot be read (a folder, a
-// pipe, a broken link or a damaged file), in slot order.
-QStringList UnreadablePhotoEntries(const QString& folder, const QString& title);
+// The photos of the drawing `title` in `folder` that are there but could not be read (a folder, a
+// pipe, a broken link or a damaged file): those whose picture in `read`, as read from the
+// folder, is empty; in slot order.
+QStringList UnreadablePhotoEntries(const QString& folder, const QString& title,
+                                   const std::array<RgbaImage, 3>& read);
 // "写真のファイル「…」を読めませんでした。…": the names of those photos, for the window.
 QString UnreadablePhotosMessage(const QStringList& paths);
 

@@ -8,8 +8,7 @@ namespace kizamo {
 
 SheetPhotos ReadSheetPhotos(const QString& folder, const QString& title) {
     SheetPhotos photos;
-    if (FindPhotoFile(folder, title, 0).isEmpty()) return photos;
-    photos.shown = true;
+    photos.shown = !FindPhotoFile(folder, title, 0).isEmpty();
     for (int k = 0; k < 3; ++k) {
         const QString path = FindPhotoFile(folder, title, k);
         if (path.isEmpty()) continue;

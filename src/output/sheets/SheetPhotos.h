@@ -16,8 +16,9 @@ struct SheetPhotos {
     std::array<RgbaImage, 3> images;
 };
 
-// The photo files of the drawing `title` in `folder` (names in any letter case). Nothing is shown
-// without the file of photo 0; a damaged or hostile file only leaves its own box empty.
+// The photo files of the drawing `title` in `folder` (names in any letter case), each read once.
+// Nothing is shown without the file of photo 0; a damaged or hostile file only leaves its own box
+// empty.
 SheetPhotos ReadSheetPhotos(const QString& folder, const QString& title);
 
 // A photo taken in this window whose file could not be written or read back is shown from the
