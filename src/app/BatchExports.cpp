@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/BatchOffers.h"
 #include "app/BatchOutput.h"
 #include "app/ProceduralArt.h"
 #include "model/BmpCodec.h"
@@ -68,17 +69,11 @@ int CutList(const Options& line, const PlanOptions& plan, const QStringList& dra
     const BatchDrawing input = read(drawing);
     if (!input.doc) return Fail(input.message);
     SortAndNumberParts(*input.doc);
-    // The cheapest plan's offers: --stock FILE, else the application folder's stock.sys.
-    std::vector<StockOffer> offers;
-    if (plan.cheapest) {
-        if (line.has("stock") && !QFileInfo(line.value("stock")).isFile())
-            return Fail(QStringLiteral("定尺と残材のファイルを読めません: %1").arg(line.value("stock")));
-        StockOffersRead read = line.has("stock") ? ReadStockOffersFile(line.value("stock"))
-                                                 : ReadStockOffers(input.appFolder);
-        for (const QString& message : read.Messages) Print(stderr, (message + u'\n').toUtf8());
-        offers = std::move(read.Offers);
-    }
-    const CuttingPlan cuttingPlan = BuildCuttingPlan(*input.doc, plan, offers);
+    QString message;
+    const std::optional<std::vector<StockOffer>> offers =
+        BatchOffers(line.values, input.appFolder, message);
+    if (!offers) return Fail(message);
+    const CuttingPlan cuttingPlan = BuildCuttingPlan(*input.doc, plan, *offers);
     const QByteArray csv =
         line.has("bars") ? BarListCsv(cuttingPlan) : CutListCsv(cuttingPlan, *input.doc);
     if (!line.has("output")) {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/BatchExports.h"
+#include "app/BatchOffers.h"
 #include "app/BatchOutput.h"
 #include "app/ProceduralArt.h"
 #include "app/ProductInfo.h"
@@ -342,31 +343,13 @@ int ListDrawing(const CommandLine& line, int argc, char** argv) {
     return listing.exitCode;
 }
 
-// With --cheapest, the offers of --stock FILE or else of the application folder's stock.sys (none
-// when that is missing); broken records are told about on standard error. Nothing when --stock
-// names no file.
-std::optional<std::vector<StockOffer>> BatchOffers(const CommandLine& line,
-                                                   const QString& appFolder, QString& message) {
-    if (!line.has("cheapest")) return std::vector<StockOffer>{};
-    const bool named = line.has("stock");
-    const QString path =
-        named ? line.value("stock") : AppFilePath(appFolder, StockOffersFileName);
-    if (named && !QFileInfo(path).isFile()) {
-        message = QStringLiteral("定尺と残材のファイルを読めません: %1").arg(path);
-        return std::nullopt;
-    }
-    StockOffersRead read = ReadStockOffersFile(path);
-    for (const QString& text : read.Messages) Print(stderr, text + u'\n');
-    return std::move(read.Offers);
-}
-
 int ShowCuttingPlan(const CommandLine& line, const PlanOptions& options, int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString message;
     const ProgramFiles files = ReadProgramFiles(line, false);
     const auto doc = ReadForBatch(line.value("cutting-plan"), files, message);
     if (!doc) return Fail(message);
-    const std::optional<std::vector<StockOffer>> offers = BatchOffers(line, files.folder, message);
+    const std::optional<std::vector<StockOffer>> offers = BatchOffers(line.values, files.folder, message);
     if (!offers) return Fail(message);
     SortAndNumberParts(*doc);
     const CuttingPlan plan = BuildCuttingPlan(*doc, options, *offers);
@@ -446,7 +429,7 @@ int ExportPdf(const CommandLine& line, const PlanOptions& options, const QString
     const ProgramFiles files = ReadProgramFiles(line, true);
     const auto doc = ReadForBatch(line.drawings.first(), files, message);
     if (!doc) return Fail(message);
-    const std::optional<std::vector<StockOffer>> offers = BatchOffers(line, files.folder, message);
+    const std::optional<std::vector<StockOffer>> offers = BatchOffers(line.values, files.folder, message);
     if (!offers) return Fail(message);
     const QDateTime now = QDateTime::currentDateTime();
     const QString drawingFolder = QFileInfo(line.drawings.first()).absolutePath();

@@ -1,5 +1,5 @@
-// What the batch modes write and where: their exit status and messages, the checks on a PDF's path made before anything is drawn,
-// and the private folder they keep their scratch files in.
+// What the batch modes write and where: their exit status and messages, the checks on a PDF's
+// path made before anything is drawn, and the private folder they keep their scratch files in.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 kizamo_layer(app
     LOGIC
         AppFolder.cpp
+        BatchOffers.cpp
         BatchOutput.cpp
         Bitmaps.cpp
         LineArt.cpp
